@@ -1,0 +1,62 @@
+#include "runtime/core/trace.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace rt {
+
+void Trace::write(std::string_view channel, std::string details) {
+    lines_.push_back({now_ ? now_() : 0.0, std::string(channel), std::move(details)});
+    if (echo_) *echo_ << format(lines_.back()) << '\n';
+}
+
+std::vector<std::string> Trace::channelLines(std::string_view channel) const {
+    std::vector<std::string> out;
+    for (const Line& l : lines_)
+        if (l.channel == channel) out.push_back(l.details);
+    return out;
+}
+
+bool Trace::contains(std::string_view channel, std::string_view fragment) const {
+    for (const Line& l : lines_)
+        if (l.channel == channel && l.details.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::string Trace::format(const Line& line) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", line.time);
+    std::string out = time;
+    out += ' ';
+    out += line.channel;
+    if (!line.details.empty()) {
+        out += ' ';
+        out += line.details;
+    }
+    return out;
+}
+
+std::string Trace::quote(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,108 @@
+#include "runtime/display/display_object.h"
+
+#include <cmath>
+
+#include "runtime/display/container.h"
+#include "runtime/display/stage.h"
+#include "runtime/movie/runtime.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject(Movie& movie) : EventTarget(movie) {}
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+}
+
+double DisplayObject::width() const { return matrix().apply(localBounds()).width; }
+double DisplayObject::height() const { return matrix().apply(localBounds()).height; }
+
+void DisplayObject::setWidth(double w) {
+    Rect local = localBounds();
+    if (local.width <= 0) return;
+    // Keeps rotation out of it, as editors do for unrotated objects.
+    double sign = scaleX_ < 0 ? -1 : 1;
+    scaleX_ = sign * w / local.width;
+}
+
+void DisplayObject::setHeight(double h) {
+    Rect local = localBounds();
+    if (local.height <= 0) return;
+    double sign = scaleY_ < 0 ? -1 : 1;
+    scaleY_ = sign * h / local.height;
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.then(p->matrix());
+    return m;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    Matrix toSpace = globalMatrix();
+    if (space) toSpace = toSpace.then(space->globalMatrix().inverted());
+    return toSpace.apply(localBounds());
+}
+
+Rect DisplayObject::contentBounds() const {
+    return artBox(art_).united(graphics_.bounds());
+}
+
+bool DisplayObject::contentHit(Point local) const {
+    if (artHit(art_, local)) return true;
+    return graphics_.bounds().contains(local);
+}
+
+Rect DisplayObject::localBounds() const { return contentBounds(); }
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return bounds().intersects(other.bounds());
+}
+
+bool DisplayObject::hitTestPoint(Point global, bool shape) const {
+    if (!shape) return bounds().contains(global);
+    Point local = globalToLocal(global);
+    if (contentHit(local)) return true;
+    if (auto* c = dynamic_cast<const Container*>(this))
+        for (const auto& child : c->children())
+            if (child->hitTestPoint(global, true)) return true;
+    return false;
+}
+
+EventTarget* DisplayObject::eventParent() const { return parent_; }
+
+void DisplayObject::addEventListener(std::string_view type, Handler handler, bool capture) {
+    if (type == events::kEnterFrame) {
+        runtime().scheduler().addEnterFrame(*this, std::move(handler));
+        return;
+    }
+    EventTarget::addEventListener(type, std::move(handler), capture);
+}
+
+void DisplayObject::removeEventListener(std::string_view type, const Handler& handler, bool capture) {
+    if (type == events::kEnterFrame) {
+        runtime().scheduler().removeEnterFrame(*this, handler);
+        return;
+    }
+    EventTarget::removeEventListener(type, handler, capture);
+}
+
+std::string DisplayObject::path() const {
+    if (!parent_) return stage_ == this ? "stage" : (name_.empty() ? "?" : name_);
+    std::string up = parent_->path();
+    if (up == "stage") return name_.empty() ? "?" : name_;
+    return up + "." + (name_.empty() ? "?" : name_);
+}
+
+void DisplayObject::destroy() {
+    if (parent_) {
+        parent_->destroyChild(*this);
+    }
+}
+
+}  // namespace rt

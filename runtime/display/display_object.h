@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/art.h"
+#include "runtime/display/graphics.h"
+#include "runtime/events/event_target.h"
+#include "runtime/geom/geom.h"
+
+namespace rt {
+
+class Container;
+class Stage;
+
+/// A node of the display list. Its parent owns it; parent() only observes. Transform is applied as
+/// scale, then rotation (degrees, clockwise), then translation.
+class DisplayObject : public EventTarget {
+public:
+    explicit DisplayObject(Movie& movie);
+    ~DisplayObject() override;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    /// The library class this object was made from; empty for plain objects.
+    [[nodiscard]] const std::string& className() const { return className_; }
+    void setClassName(std::string name) { className_ = std::move(name); }
+
+    [[nodiscard]] Container* parent() const { return parent_; }
+    [[nodiscard]] Stage* stage() const { return stage_; }
+    [[nodiscard]] bool onStage() const { return stage_ != nullptr; }
+    [[nodiscard]] uint32_t ownerSerial() const override { return stageSerial_; }
+
+    [[nodiscard]] double x() const { return x_; }
+    [[nodiscard]] double y() const { return y_; }
+    [[nodiscard]] double scaleX() const { return scaleX_; }
+    [[nodiscard]] double scaleY() const { return scaleY_; }
+    [[nodiscard]] double rotation() const { return rotation_; }
+    [[nodiscard]] double alpha() const { return alpha_; }
+    [[nodiscard]] bool visible() const { return visible_; }
+    void setX(double v) { x_ = v; }
+    void setY(double v) { y_ = v; }
+    void setPosition(double x, double y) { x_ = x; y_ = y; }
+    void setScaleX(double v) { scaleX_ = v; }
+    void setScaleY(double v) { scaleY_ = v; }
+    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setRotation(double degrees);  // kept in (-180, 180]
+    void setAlpha(double v) { alpha_ = v; }
+    void setVisible(bool v) { visible_ = v; }
+
+    /// Size in the parent's space; setting one sets the matching scale (keeping its sign).
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    [[nodiscard]] Matrix matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+    /// Local space to the space of the top of this object's tree (the stage when on it).
+    [[nodiscard]] Matrix globalMatrix() const;
+    [[nodiscard]] Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
+    [[nodiscard]] Point globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+    /// Bounds in the space of `space` (null: global). Includes own content and all children.
+    [[nodiscard]] Rect bounds(const DisplayObject* space = nullptr) const;
+    /// Own content plus children, in local space.
+    [[nodiscard]] virtual Rect localBounds() const;
+    /// Whether the global bounds of this object and the other overlap.
+    [[nodiscard]] bool hitTestObject(const DisplayObject& other) const;
+    /// A global point on this object's shape (or only its bounds); visibility is not considered.
+    [[nodiscard]] bool hitTestPoint(Point global, bool shape = true) const;
+
+    /// Takes presses (the pointer's target can be this object).
+    [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool buttonMode = false;    // hand cursor in the window
+    bool smoothing = false;     // for bitmaps, and for what the renderer scales
+
+    [[nodiscard]] const Art& art() const { return art_; }
+    void setArt(Art art) { art_ = std::move(art); }
+    Graphics& graphics() { return graphics_; }
+    [[nodiscard]] const Graphics& graphics() const { return graphics_; }
+    [[nodiscard]] const std::vector<GlowFilter>& filters() const { return filters_; }
+    void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
+
+    /// Enter-frame listeners go to the runtime's frame list; the rest as usual.
+    void addEventListener(std::string_view type, Handler handler, bool capture = false) override;
+    void removeEventListener(std::string_view type, const Handler& handler, bool capture = false) override;
+
+    /// Dotted path from the stage ("root.menu.play"), for traces and the driver.
+    [[nodiscard]] std::string path() const;
+    /// Removes this object from its parent and destroys it at the next safe point.
+    void destroy();
+
+    /// Own content without children, in local space: art, vector lines, text, pixels.
+    [[nodiscard]] virtual Rect contentBounds() const;
+    /// Whether a local point hits own content by shape.
+    [[nodiscard]] virtual bool contentHit(Point local) const;
+
+protected:
+    [[nodiscard]] EventTarget* eventParent() const override;
+
+private:
+    friend class Container;
+    friend class Stage;
+
+    std::string name_, className_;
+    Container* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    uint32_t stageSerial_ = 0;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    Art art_;
+    Graphics graphics_;
+    std::vector<GlowFilter> filters_;
+};
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+#include "runtime/display/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+void Graphics::lineStyle(double thickness, Color rgb, double alpha) {
+    thickness_ = thickness;
+    auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    color_ = (rgb << 8) | a;
+    hasStyle_ = true;
+}
+
+void Graphics::lineTo(double x, double y) {
+    Point to{x, y};
+    if (hasStyle_) segments_.push_back({pen_, to, thickness_, color_});
+    pen_ = to;
+}
+
+Rect Graphics::bounds() const {
+    Rect r;
+    for (const Segment& s : segments_) {
+        double h = std::max(s.thickness, 1.0) / 2;
+        double l = std::min(s.from.x, s.to.x) - h, t = std::min(s.from.y, s.to.y) - h;
+        r = r.united({l, t, std::abs(s.to.x - s.from.x) + 2 * h, std::abs(s.to.y - s.from.y) + 2 * h});
+    }
+    return r;
+}
+
+}  // namespace rt

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "runtime/geom/geom.h"
+
+namespace rt {
+
+/// Vector lines drawn by code: clear, line style, move to, line to. The front end draws the
+/// segments; bounds include half the line thickness.
+class Graphics {
+public:
+    struct Segment {
+        Point from, to;
+        double thickness;
+        Color color;  // alpha in the low byte
+    };
+
+    void clear() { segments_.clear(); hasStyle_ = false; }
+    void lineStyle(double thickness, Color rgb, double alpha = 1.0);
+    void moveTo(double x, double y) { pen_ = {x, y}; }
+    void lineTo(double x, double y);
+
+    [[nodiscard]] const std::vector<Segment>& segments() const { return segments_; }
+    [[nodiscard]] bool empty() const { return segments_.empty(); }
+    [[nodiscard]] Rect bounds() const;
+
+private:
+    std::vector<Segment> segments_;
+    Point pen_;
+    double thickness_ = 0;
+    Color color_ = 0;
+    bool hasStyle_ = false;
+};
+
+/// A glow around an object's shape, as the front end draws it and tests read it.
+struct GlowFilter {
+    Color color = 0xFFFFFFFF;  // rgb plus alpha
+    double blurX = 6, blurY = 6;
+    double strength = 2;
+    bool operator==(const GlowFilter&) const = default;
+};
+
+}  // namespace rt

@@ -1,0 +1,101 @@
+#include "runtime/display/stage.h"
+
+#include "runtime/movie/runtime.h"
+#include "runtime/timeline/clip.h"
+
+namespace rt {
+
+namespace {
+
+template <class F>
+void eachInTree(DisplayObject& top, const F& f) {
+    f(top);
+    if (auto* c = dynamic_cast<Container*>(&top))
+        for (const auto& child : c->children()) eachInTree(*child, f);
+}
+
+std::vector<Ref<DisplayObject>> snapshot(DisplayObject& top) {
+    std::vector<Ref<DisplayObject>> out;
+    eachInTree(top, [&](DisplayObject& o) { out.emplace_back(&o); });
+    return out;
+}
+
+// Own content or a visible descendant's lies under the point.
+bool visibleHit(const DisplayObject& o, Point global) {
+    if (!o.visible()) return false;
+    if (o.contentHit(o.globalToLocal(global))) return true;
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const auto& child : c->children())
+            if (visibleHit(*child, global)) return true;
+    return false;
+}
+
+// The object under a point that takes presses, searching children topmost first. A container whose
+// children do not take presses answers for its whole subtree.
+DisplayObject* pick(DisplayObject& o, Point global) {
+    if (!o.visible()) return nullptr;
+    auto* c = dynamic_cast<Container*>(&o);
+    if (!c) return o.mouseEnabled() && o.contentHit(o.globalToLocal(global)) ? &o : nullptr;
+    if (!c->mouseChildren()) return c->mouseEnabled() && visibleHit(*c, global) ? c : nullptr;
+    const auto& kids = c->children();
+    bool hitBelow = false;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& child = **it;
+        if (!child.visible()) continue;
+        if (DisplayObject* t = pick(child, global)) return t;
+        if (!hitBelow && visibleHit(child, global)) hitBelow = true;
+    }
+    // Shapes of children that take no presses count as this container's own.
+    if (c->mouseEnabled() && (hitBelow || c->contentHit(c->globalToLocal(global)))) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+Stage::Stage(Movie& systemMovie) : Container(systemMovie) {
+    stage_ = this;
+    setName("stage");
+}
+
+void Stage::setFrameRate(double rate) {
+    frameRate_ = rate < 0 ? 0 : rate;
+    runtime().frameRateChanged();
+}
+
+DisplayObject* Stage::hitTarget(Point stagePoint) const {
+    const auto& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (DisplayObject* t = pick(**it, stagePoint)) return t;
+    return nullptr;
+}
+
+void Stage::joined(DisplayObject& top) {
+    eachInTree(top, [&](DisplayObject& o) { o.stage_ = this; });
+    eachInTree(top, [&](DisplayObject& o) {
+        if (auto* clip = dynamic_cast<Clip*>(&o)) clip->unpark();
+    });
+    for (auto& ref : snapshot(top)) {
+        DisplayObject* o = ref.get();
+        if (!o || o->stage_ != this) continue;
+        Event e(events::kAddedToStage);
+        o->dispatchEvent(e);
+    }
+}
+
+void Stage::leaving(DisplayObject& top) {
+    for (auto& ref : snapshot(top)) {
+        DisplayObject* o = ref.get();
+        if (!o || o->stage_ != this) continue;
+        Event e(events::kRemovedFromStage);
+        o->dispatchEvent(e);
+    }
+}
+
+void Stage::left(DisplayObject& top) {
+    eachInTree(top, [&](DisplayObject& o) {
+        o.stage_ = nullptr;
+        ++o.stageSerial_;
+    });
+}
+
+}  // namespace rt

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "runtime/display/display_object.h"
+
+namespace rt {
+
+/// A text box: its text, size and colour; bounds are its box.
+class TextField : public DisplayObject {
+public:
+    explicit TextField(Movie& movie);
+    TextField(Movie& movie, const TextArt& look);
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    [[nodiscard]] double fontSize() const { return size_; }
+    void setFontSize(double s) { size_ = s; }
+    [[nodiscard]] Color textColor() const { return color_; }
+    void setTextColor(Color c) { color_ = c; }
+    [[nodiscard]] Rect box() const { return box_; }
+    void setBox(Rect box) { box_ = box; }
+
+    [[nodiscard]] Rect contentBounds() const override { return box_; }
+    [[nodiscard]] bool contentHit(Point local) const override { return box_.contains(local); }
+
+private:
+    std::string text_;
+    double size_ = 16;
+    Color color_ = 0x202020FF;
+    Rect box_{0, 0, 120, 24};
+};
+
+}  // namespace rt

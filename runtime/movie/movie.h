@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "runtime/core/object.h"
+#include "runtime/movie/library.h"
+#include "runtime/store/local_store.h"
+
+namespace rt {
+
+class Random;
+
+/// One movie (the hub, or a loaded module): its library, stores, random view and class-level
+/// state. Everything its code creates is owned by it or by its objects, and ends when it is unloaded.
+class Movie : public Object {
+public:
+    Movie(Runtime& runtime, std::string name);
+    ~Movie() override;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    Library& library() { return library_; }
+    [[nodiscard]] const Library& library() const { return library_; }
+    /// A store by name, opened on first use.
+    LocalStore& store(std::string_view name) { return stores_.open(name); }
+    StoreSet& stores() { return stores_; }
+    Random& random();
+    [[nodiscard]] double now() const;  // ms on the virtual clock
+
+    /// Class-level state of this movie: one T per movie, made on first use, gone with the movie.
+    template <class T>
+    T& state() {
+        auto& slot = state_[std::type_index(typeid(T))];
+        if (!slot) slot = Holder(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T, class... Args>
+    T& makeState(Args&&... args) {
+        auto& slot = state_[std::type_index(typeid(T))];
+        slot = Holder(new T(std::forward<Args>(args)...), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* findState() {
+        auto it = state_.find(std::type_index(typeid(T)));
+        return it == state_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    void clearState() { state_.clear(); }
+
+private:
+    using Holder = std::unique_ptr<void, void (*)(void*)>;
+    std::string name_;
+    Library library_;
+    StoreSet stores_;
+    std::unordered_map<std::type_index, Holder> state_;
+};
+
+}  // namespace rt

@@ -1,0 +1,224 @@
+#include "runtime/movie/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "runtime/display/stage.h"
+#include "runtime/input/pointer.h"
+#include "runtime/movie/movie.h"
+#include "runtime/sound/mixer.h"
+#include "runtime/time/tweens.h"
+#include "runtime/timeline/clip.h"
+
+namespace rt {
+
+namespace {
+
+void collectClips(DisplayObject& o, std::vector<Ref<Clip>>& out) {
+    if (auto* c = dynamic_cast<Container*>(&o)) {
+        if (auto* clip = dynamic_cast<Clip*>(c)) out.emplace_back(clip);
+        for (const auto& child : c->children()) collectClips(*child, out);
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), random_(options_.seed), scheduler_(objects_) {
+    trace_.setClock([this] { return now_; });
+    system_ = std::make_unique<Movie>(*this, "system");
+    stage_ = std::make_unique<Stage>(*system_);
+    tweens_ = std::make_unique<Tweens>(*this);
+    mixer_ = std::make_unique<Mixer>(*this);
+    pointer_ = std::make_unique<Pointer>(*this);
+}
+
+Runtime::~Runtime() {
+    stage_.reset();
+    collectGarbage();
+    mixer_.reset();
+    tweens_.reset();
+    scripts_.clear();
+    movies_.clear();
+    graveyard_.clear();
+    pointer_.reset();
+    system_.reset();
+}
+
+double Runtime::nextFrameTime() const {
+    double rate = stage_->frameRate();
+    if (rate <= 0) return std::numeric_limits<double>::infinity();
+    return frameEpoch_ + static_cast<double>(framesSinceEpoch_ + 1) * 1000.0 / rate;
+}
+
+void Runtime::frameRateChanged() {
+    frameEpoch_ = now_;
+    framesSinceEpoch_ = 0;
+}
+
+void Runtime::advance(double ms) {
+    double target = now_ + std::max(ms, 0.0);
+    while (true) {
+        double timer = scheduler_.nextDue();
+        double frame = nextFrameTime();
+        if (timer <= frame) {  // a timer due exactly at a frame's time runs first
+            if (timer > target) break;
+            now_ = std::max(now_, timer);
+            runTimer();
+        } else {
+            if (frame > target) break;
+            now_ = frame;
+            runFrame();
+        }
+    }
+    now_ = target;
+    scheduler_.setNow(now_);
+}
+
+void Runtime::advanceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        double t = nextFrameTime();
+        if (!std::isfinite(t)) return;
+        advance(t - now_);
+    }
+}
+
+void Runtime::runTimer() {
+    scheduler_.setNow(now_);
+    enter([&] { scheduler_.runNext(now_); });
+}
+
+void Runtime::runFrame() {
+    scheduler_.setNow(now_);
+    ++frames_;
+    ++framesSinceEpoch_;
+
+    // 1. Playing clips advance; their new frames' children are built.
+    std::vector<QueuedScript> reached;
+    ++depth_;
+    {
+        std::vector<Ref<Clip>> clips;
+        collectClips(*stage_, clips);
+        for (auto& ref : clips) {
+            Clip* clip = ref.get();
+            if (clip && clip->onStage() && clip->advance()) reached.push_back({ref, clip->currentFrame(), clip->visit()});
+        }
+    }
+    --depth_;
+
+    // 2. Enter-frame listeners, in the order they were added.
+    scheduler_.runEnterFrame([this] {
+        if (depth_ == 0) drainScripts();
+    });
+
+    // 3. Scripts of the frames reached by playback, then the queue.
+    enter([&] {
+        for (auto& r : reached)
+            if (Clip* clip = r.clip.get()) clip->runScript(r.frame, r.visit);
+    });
+
+    // 4. Tweens.
+    enter([&] { tweens_->sample(now_); });
+
+    // 5. Draw.
+    if (render_) render_();
+    collectGarbage();
+}
+
+void Runtime::enter(const std::function<void()>& fn) {
+    ++depth_;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace_.write("error", std::string("callback threw: ") + Trace::quote(e.what()));
+    }
+    --depth_;
+    if (depth_ == 0) {
+        drainScripts();
+        collectGarbage();
+    }
+}
+
+void Runtime::queueScript(Clip& clip, int frame) { scripts_.push_back({Ref<Clip>(&clip), frame, clip.visit()}); }
+
+void Runtime::drainScripts() {
+    ++depth_;
+    for (size_t i = 0; i < scripts_.size(); ++i) {
+        QueuedScript q = scripts_[i];
+        if (Clip* clip = q.clip.get()) {
+            try {
+                clip->runScript(q.frame, q.visit);
+            } catch (const std::exception& e) {
+                trace_.write("error", std::string("frame script threw: ") + Trace::quote(e.what()));
+            }
+        }
+    }
+    scripts_.clear();
+    --depth_;
+}
+
+void Runtime::killTree(Object& object) {
+    if (auto* c = dynamic_cast<Container*>(&object))
+        for (const auto& child : c->children()) killTree(*child);
+    object.unregister();
+}
+
+void Runtime::destroyLater(std::unique_ptr<Object> object) {
+    if (!object) return;
+    killTree(*object);
+    graveyard_.push_back(std::move(object));
+}
+
+void Runtime::collectGarbage() {
+    if (depth_ > 0) return;
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        for (auto& d : dead) d.reset();  // in the order they died: a movie goes after its objects
+    }
+}
+
+Movie& Runtime::createMovie(std::string name) {
+    movies_.push_back(std::make_unique<Movie>(*this, std::move(name)));
+    return *movies_.back();
+}
+
+void Runtime::unloadMovie(Movie& movie) {
+    auto it = std::find_if(movies_.begin(), movies_.end(), [&](const auto& m) { return m.get() == &movie; });
+    if (it == movies_.end()) return;
+    // Anything of the movie still on the stage leaves it first.
+    std::vector<Ref<DisplayObject>> strays;
+    std::function<void(DisplayObject&)> find = [&](DisplayObject& o) {
+        if (&o.movie() == &movie) {
+            strays.emplace_back(&o);
+            return;
+        }
+        if (auto* c = dynamic_cast<Container*>(&o))
+            for (const auto& child : c->children()) find(*child);
+    };
+    for (const auto& child : stage_->children()) find(*child);
+    for (auto& s : strays)
+        if (DisplayObject* o = s.get()) o->destroy();
+
+    movie.stores().writeDirty();
+    mixer_->stopAll(movie);
+    std::vector<Object*> owned;
+    objects_.forEach([&](Object& o) {
+        if (&o.movie() == &movie) owned.push_back(&o);
+    });
+    for (Object* o : owned) o->unregister();  // nothing of the movie resolves or runs from here on
+    stage_->pruneListeners();
+    std::unique_ptr<Movie> own = std::move(*it);
+    movies_.erase(it);
+    graveyard_.push_back(std::move(own));
+    collectGarbage();
+}
+
+void Runtime::writeDirtyStores() {
+    for (auto& m : movies_) m->stores().writeDirty();
+    system_->stores().writeDirty();
+}
+
+}  // namespace rt

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/object_table.h"
+#include "runtime/core/trace.h"
+#include "runtime/time/random.h"
+#include "runtime/time/scheduler.h"
+
+namespace rt {
+
+class Clip;
+class Mixer;
+class Movie;
+class Object;
+class Pointer;
+class Stage;
+class Tweens;
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir = "data";
+    uint64_t seed = 1;
+};
+
+/// The runtime: one virtual clock, the stage, the object table, the scheduler, tweens, mixer,
+/// random source, trace and movies. One UI thread; nothing here is locked.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    ObjectTable& objects() { return objects_; }
+    Trace& trace() { return trace_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return *tweens_; }
+    Mixer& mixer() { return *mixer_; }
+    Random& random() { return random_; }
+    Stage& stage() { return *stage_; }
+    Pointer& pointer() { return *pointer_; }
+    /// The movie that owns the stage and the application-level objects.
+    Movie& systemMovie() { return *system_; }
+    [[nodiscard]] const RuntimeOptions& options() const { return options_; }
+
+    [[nodiscard]] double now() const { return now_; }
+    /// Runs timers and frames in clock order up to now + ms.
+    void advance(double ms);
+    /// Runs exactly n frames, with the timers due before each.
+    void advanceFrames(int n);
+    [[nodiscard]] uint64_t frameCount() const { return frames_; }
+    /// Clock time of the next frame; infinity at a frame rate of 0.
+    [[nodiscard]] double nextFrameTime() const;
+    void frameRateChanged();
+
+    /// A new movie, owned by the runtime until unloadMovie.
+    Movie& createMovie(std::string name);
+    /// Ends a movie: writes its dirty stores, stops its sounds, cancels its work, deletes its objects.
+    /// Its display objects must already be off the stage.
+    void unloadMovie(Movie& movie);
+    [[nodiscard]] const std::vector<std::unique_ptr<Movie>>& movies() const { return movies_; }
+    /// Writes every movie's unflushed stores (deactivation, exit).
+    void writeDirtyStores();
+
+    /// Runs code entered from outside (input, web results, loads): drains the script queue after.
+    void enter(const std::function<void()>& fn);
+    /// Queues a frame script; it runs once the current callback returns.
+    void queueScript(Clip& clip, int frame);
+    void drainScripts();
+    /// Unregisters an object tree now and deletes it at the next safe point.
+    void destroyLater(std::unique_ptr<Object> object);
+    void collectGarbage();
+
+    /// The front end's draw step, last in each frame.
+    void setRenderer(std::function<void()> draw) { render_ = std::move(draw); }
+
+private:
+    void runFrame();
+    void runTimer();
+    void killTree(Object& object);
+
+    struct QueuedScript {
+        Ref<Clip> clip;
+        int frame;
+        uint64_t visit;
+    };
+
+    RuntimeOptions options_;
+    ObjectTable objects_;
+    Trace trace_;
+    double now_ = 0;
+    double frameEpoch_ = 0;
+    uint64_t framesSinceEpoch_ = 0;
+    uint64_t frames_ = 0;
+    Random random_;
+    Scheduler scheduler_;
+    std::unique_ptr<Movie> system_;
+    std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<Pointer> pointer_;
+    std::vector<std::unique_ptr<Movie>> movies_;
+    std::vector<QueuedScript> scripts_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    int depth_ = 0;
+    bool inFrame_ = false;
+    std::function<void()> render_;
+};
+
+}  // namespace rt
