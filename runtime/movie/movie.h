@@ -32,15 +32,15 @@ public:
     /// Class-level state of this movie: one T per movie, made on first use, gone with the movie.
     template <class T>
     T& state() {
-        auto& slot = state_[std::type_index(typeid(T))];
-        if (!slot) slot = Holder(new T(), [](void* p) { delete static_cast<T*>(p); });
-        return *static_cast<T*>(slot.get());
+        if (T* t = findState<T>()) return *t;
+        return makeState<T>();
     }
     template <class T, class... Args>
     T& makeState(Args&&... args) {
-        auto& slot = state_[std::type_index(typeid(T))];
-        slot = Holder(new T(std::forward<Args>(args)...), [](void* p) { delete static_cast<T*>(p); });
-        return *static_cast<T*>(slot.get());
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        Holder h(made.release(), [](void* p) { delete static_cast<T*>(p); });
+        auto [it, fresh] = state_.insert_or_assign(std::type_index(typeid(T)), std::move(h));
+        return *static_cast<T*>(it->second.get());
     }
     template <class T>
     T* findState() {

@@ -1,0 +1,139 @@
+#include "runtime/display/display_object.h"
+
+#include "runtime/display/bitmap.h"
+#include "tests/runtime/fixture.h"
+
+namespace rt::test {
+namespace {
+
+struct DisplayTest : RuntimeFixture {
+    std::string order(const Container& c) {
+        std::string out;
+        for (const auto& ch : c.children()) out += ch->name();
+        return out;
+    }
+};
+
+TEST_F(DisplayTest, ChildOrderAddOnTopReAddMovesToTopRemoveOfStrangerDoesNothing) {
+    Clip& root = onStage();
+    Clip& a = named(root, "a");
+    Clip& b = named(root, "b");
+    named(root, "c");
+    EXPECT_EQ(order(root), "abc");
+    root.addChild(a);
+    EXPECT_EQ(order(root), "bca");
+    root.setChildIndex(a, 0);
+    EXPECT_EQ(order(root), "abc");
+    Clip stranger(movie);
+    EXPECT_EQ(root.removeChild(stranger), nullptr);
+    EXPECT_EQ(order(root), "abc");
+    Clip& other = named(stage(), "other");
+    other.addChild(b);
+    EXPECT_EQ(order(root), "ac");
+    EXPECT_EQ(b.parent(), &other);
+    EXPECT_DEBUG_DEATH(root.addChild(root), "cannot hold itself");  // traced and ignored in release
+    EXPECT_EQ(order(root), "ac");
+}
+
+TEST_F(DisplayTest, FindsChildrenByNameIndexAndDottedPath) {
+    Clip& root = onStage();
+    root.setName("root");
+    Clip& menu = named(root, "menu");
+    Clip& play = named(menu, "play");
+    EXPECT_EQ(stage().find("root.menu.play"), &play);
+    EXPECT_EQ(root.find("menu.play"), &play);
+    EXPECT_EQ(root.find("menu.missing"), nullptr);
+    EXPECT_EQ(root.find("menu.play.deeper"), nullptr);
+    EXPECT_EQ(root.childAt(0), &menu);
+    EXPECT_EQ(root.childAt(5), nullptr);
+    EXPECT_EQ(play.path(), "root.menu.play");
+}
+
+TEST_F(DisplayTest, TransformsBoundsAndPointConversionAgree) {
+    Clip& parent = onStage();
+    parent.setPosition(100, 50);
+    parent.setScale(2);
+    Clip& child = named(parent, "c", RectArt{10, 20});
+    child.setPosition(5, 5);
+    EXPECT_EQ(child.bounds(), (Rect{110, 60, 20, 40}));
+    EXPECT_EQ(child.bounds(&parent), (Rect{5, 5, 10, 20}));
+    Point g = child.localToGlobal({10, 20});
+    EXPECT_EQ(g, (Point{130, 100}));
+    EXPECT_EQ(child.globalToLocal(g), (Point{10, 20}));
+
+    child.setScaleX(-1);  // mirrored: the box flips to the left of x
+    EXPECT_EQ(child.bounds(&parent), (Rect{-5, 5, 10, 20}));
+    child.setWidth(30);
+    EXPECT_DOUBLE_EQ(child.scaleX(), -3) << "setting width keeps the mirroring";
+    child.setScaleX(1);
+    child.setRotation(90);
+    Rect r = child.bounds(&parent);
+    EXPECT_NEAR(r.x, -15, 1e-9);
+    EXPECT_NEAR(r.width, 20, 1e-9);
+    EXPECT_NEAR(r.height, 10, 1e-9);
+    child.setRotation(270);
+    EXPECT_DOUBLE_EQ(child.rotation(), -90);
+}
+
+TEST_F(DisplayTest, HitTestPicksTopmostTakerByShapeAndRespectsFlags) {
+    Clip& root = onStage();
+    root.setName("root");
+    Clip& under = named(root, "under", RectArt{100, 100});
+    Clip& ball = named(root, "ball", EllipseArt{100, 100});
+    struct Case { Point at; std::string expect; };
+    auto target = [&](Point p) {
+        DisplayObject* t = stage().hitTarget(p);
+        return t ? t->name() : std::string("-");
+    };
+    EXPECT_EQ(target({50, 50}), "ball");
+    EXPECT_EQ(target({3, 3}), "under") << "the ellipse's corner is not its shape";
+    EXPECT_EQ(target({150, 50}), "-");
+    ball.setMouseEnabled(false);
+    EXPECT_EQ(target({50, 50}), "under") << "a shape that takes no presses lets the one below take it";
+    under.setMouseEnabled(false);
+    EXPECT_EQ(target({50, 50}), "root") << "no child takes it: their shapes count as the parent's";
+    under.setMouseEnabled(true);
+    ball.setMouseEnabled(true);
+    ball.setVisible(false);
+    EXPECT_EQ(target({50, 50}), "under");
+    root.setMouseChildren(false);
+    EXPECT_EQ(target({50, 50}), "root") << "children flag off: the container takes the press";
+    under.setVisible(false);
+    EXPECT_EQ(target({50, 50}), "-") << "hidden shapes do not count";
+    Clip& empty = named(stage(), "empty");
+    (void)empty;
+    EXPECT_EQ(target({50, 50}), "-") << "an empty container has no hit area";
+}
+
+TEST_F(DisplayTest, BoundsOverlapAndGlowAndVectorLines) {
+    Clip& a = onStage();
+    a.setArt(RectArt{10, 10});
+    Clip& b = onStage();
+    b.setArt(RectArt{10, 10});
+    b.setX(9);
+    EXPECT_TRUE(a.hitTestObject(b));
+    b.setX(10);
+    EXPECT_FALSE(a.hitTestObject(b)) << "touching edges do not overlap";
+    Clip& line = onStage();
+    line.graphics().lineStyle(4, 0xFF0000);
+    line.graphics().moveTo(0, 0);
+    line.graphics().lineTo(100, 0);
+    line.setFilters({GlowFilter{.color = 0xFF00FFFF}});
+    EXPECT_EQ(line.bounds(), (Rect{-2, -2, 104, 4}));
+    ASSERT_EQ(line.graphics().segments().size(), 1u);
+    EXPECT_EQ(line.graphics().segments()[0].color, 0xFF0000FFu);
+    line.graphics().clear();
+    EXPECT_TRUE(line.bounds().empty());
+}
+
+TEST_F(DisplayTest, BitmapCopiesSharePixels) {
+    auto px = std::make_shared<Pixels>(Pixels{2, 3, std::vector<uint8_t>(24, 7)});
+    Bitmap original(movie, px);
+    auto copy = original.copy();
+    EXPECT_EQ(copy->pixels().get(), original.pixels().get());
+    EXPECT_EQ(copy->width(), 2);
+    EXPECT_EQ(copy->height(), 3);
+}
+
+}  // namespace
+}  // namespace rt::test

@@ -1,0 +1,58 @@
+#include "runtime/input/pointer.h"
+
+#include "tests/runtime/fixture.h"
+
+namespace rt::test {
+namespace {
+
+struct PointerTest : RuntimeFixture {
+    void listen(DisplayObject& o, const std::string& tag) {
+        for (auto type : {events::kMouseDown, events::kMouseUp, events::kClick, events::kReleaseOutside}) {
+            o.addEventListener(type, Handler::fn(o, std::string(type), [this, tag](Event& e) {
+                auto& p = static_cast<PointerEvent&>(e);
+                auto* target = static_cast<DisplayObject*>(e.target());
+                log.push_back(tag + ":" + e.type() + ":" + target->name() + "@" + std::to_string(int(p.local.x)));
+            }));
+        }
+    }
+};
+
+TEST_F(PointerTest, PressReleaseClickBubbleToTheStageWithLocalPoints) {
+    Clip& button = named(stage(), "button", RectArt{100, 40});
+    button.setX(50);
+    listen(button, "b");
+    listen(stage(), "s");
+    runtime.pointer().press({60, 10});
+    runtime.pointer().release({70, 10});
+    EXPECT_EQ(joined(), "b:mouseDown:button@10 s:mouseDown:button@10 b:mouseUp:button@20 s:mouseUp:button@20 "
+                        "b:click:button@20 s:click:button@20");
+}
+
+TEST_F(PointerTest, ReleaseElsewhereGoesToThatObjectAndTheReleaseOutsideToThePressed) {
+    Clip& a = named(stage(), "a", RectArt{10, 10});
+    Clip& b = named(stage(), "b", RectArt{10, 10});
+    b.setX(20);
+    listen(a, "a");
+    listen(b, "b");
+    runtime.pointer().press({5, 5});
+    runtime.pointer().release({25, 5});
+    EXPECT_EQ(joined(), "a:mouseDown:a@5 b:mouseUp:b@5 a:releaseOutside:a@25");
+}
+
+TEST_F(PointerTest, PressOnEmptySpaceTargetsTheStageAndSwipesCarryDirections) {
+    listen(stage(), "s");
+    int dx = 0, dy = 0;
+    stage().addEventListener(events::kSwipe, Handler::fn(stage(), "sw", [&](Event& e) {
+        auto& s = static_cast<SwipeEvent&>(e);
+        dx = s.offsetX;
+        dy = s.offsetY;
+    }));
+    runtime.pointer().press({300, 300});
+    runtime.pointer().swipe(0, -1, {300, 300});
+    EXPECT_EQ(joined(), "s:mouseDown:stage@300");
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, -1);
+}
+
+}  // namespace
+}  // namespace rt::test
