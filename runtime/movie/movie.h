@@ -11,6 +11,7 @@
 
 namespace rt {
 
+class LoaderInfo;
 class Random;
 
 /// One movie (the hub, or a loaded module): its library, stores, random view and class-level
@@ -49,12 +50,17 @@ public:
     }
     void clearState() { state_.clear(); }
 
+    /// The load reports of a loaded module's movie; null for the hub and the system movie.
+    [[nodiscard]] LoaderInfo* loaderInfo() const { return loaderInfo_; }
+    void setLoaderInfo(LoaderInfo* info) { loaderInfo_ = info; }
+
 private:
     using Holder = std::unique_ptr<void, void (*)(void*)>;
     std::string name_;
     Library library_;
     StoreSet stores_;
     std::unordered_map<std::type_index, Holder> state_;
+    LoaderInfo* loaderInfo_ = nullptr;
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 
 #include "runtime/display/stage.h"
 #include "runtime/input/pointer.h"
+#include "runtime/module/modules.h"
 #include "runtime/movie/movie.h"
 #include "runtime/sound/mixer.h"
 #include "runtime/time/tweens.h"
@@ -33,9 +34,16 @@ Runtime::Runtime(RuntimeOptions options)
     tweens_ = std::make_unique<Tweens>(*this);
     mixer_ = std::make_unique<Mixer>(*this);
     pointer_ = std::make_unique<Pointer>(*this);
+    modules_ = std::make_unique<Modules>(options_.modulesDir);
 }
 
 Runtime::~Runtime() {
+    // Take the tree down while the stage still stands, so loaders end their movies normally.
+    ++depth_;
+    while (stage_->numChildren() > 0) destroyLater(stage_->removeChildAt(stage_->numChildren() - 1));
+    --depth_;
+    collectGarbage();
+    while (!movies_.empty()) unloadMovie(*movies_.back());
     stage_.reset();
     collectGarbage();
     mixer_.reset();
@@ -202,7 +210,7 @@ void Runtime::unloadMovie(Movie& movie) {
     for (auto& s : strays)
         if (DisplayObject* o = s.get()) o->destroy();
 
-    movie.stores().writeDirty();
+    movie.stores().writeDirty("unload");
     mixer_->stopAll(movie);
     std::vector<Object*> owned;
     objects_.forEach([&](Object& o) {
@@ -216,9 +224,9 @@ void Runtime::unloadMovie(Movie& movie) {
     collectGarbage();
 }
 
-void Runtime::writeDirtyStores() {
-    for (auto& m : movies_) m->stores().writeDirty();
-    system_->stores().writeDirty();
+void Runtime::writeDirtyStores(std::string_view reason) {
+    for (auto& m : movies_) m->stores().writeDirty(reason);
+    system_->stores().writeDirty(reason);
 }
 
 }  // namespace rt

@@ -15,6 +15,7 @@ namespace rt {
 
 class Clip;
 class Mixer;
+class Modules;
 class Movie;
 class Object;
 class Pointer;
@@ -23,6 +24,7 @@ class Tweens;
 
 struct RuntimeOptions {
     std::filesystem::path dataDir = "data";
+    std::filesystem::path modulesDir = "modules";
     uint64_t seed = 1;
 };
 
@@ -43,6 +45,7 @@ public:
     Random& random() { return random_; }
     Stage& stage() { return *stage_; }
     Pointer& pointer() { return *pointer_; }
+    Modules& modules() { return *modules_; }
     /// The movie that owns the stage and the application-level objects.
     Movie& systemMovie() { return *system_; }
     [[nodiscard]] const RuntimeOptions& options() const { return options_; }
@@ -64,7 +67,7 @@ public:
     void unloadMovie(Movie& movie);
     [[nodiscard]] const std::vector<std::unique_ptr<Movie>>& movies() const { return movies_; }
     /// Writes every movie's unflushed stores (deactivation, exit).
-    void writeDirtyStores();
+    void writeDirtyStores(std::string_view reason);
 
     /// Runs code entered from outside (input, web results, loads): drains the script queue after.
     void enter(const std::function<void()>& fn);
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Pointer> pointer_;
+    std::unique_ptr<Modules> modules_;
     std::vector<std::unique_ptr<Movie>> movies_;
     std::vector<QueuedScript> scripts_;
     std::vector<std::unique_ptr<Object>> graveyard_;

@@ -26,7 +26,7 @@ public:
     bool flush();
     [[nodiscard]] int flushCount() const { return flushes_; }
     [[nodiscard]] bool dirty() const { return data_ != written_; }
-    void writeIfDirty();
+    void writeIfDirty(std::string_view reason = "dirty");
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// What the file holds now (null when absent or unreadable), for dumps.
     [[nodiscard]] nlohmann::json onDisk() const;
@@ -49,7 +49,7 @@ public:
     StoreSet(std::filesystem::path dataDir, std::string movie, Trace& trace);
     LocalStore& open(std::string_view name);
     [[nodiscard]] LocalStore* find(std::string_view name);
-    void writeDirty();
+    void writeDirty(std::string_view reason = "dirty");
     /// A file-name-safe form of a store or movie name.
     static std::string encode(std::string_view name);
 

@@ -66,7 +66,7 @@ TEST(MovieStores, ScopedByMovieName) {
     Movie& b = runtime.createMovie("b");
     a.store("starData").data()["stars"] = 1;
     EXPECT_TRUE(b.store("starData").data().empty());
-    runtime.writeDirtyStores();
+    runtime.writeDirtyStores("exit");
     EXPECT_TRUE(std::filesystem::exists(a.store("starData").file()));
     EXPECT_FALSE(std::filesystem::exists(b.store("starData").file())) << "a clean store writes nothing";
 }
