@@ -1,13 +1,107 @@
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/driver.h"
+
+namespace {
+
+constexpr const char* kVersion = "kisshub 0.1.0";
+
+void usage(std::ostream& out) {
+    out << "usage: kisshub [--module NAME] [--data-dir DIR] [--settings FILE]\n"
+           "       kisshub --headless [--script FILE|-] [--seed N] [--data-dir DIR] [--settings FILE]\n"
+           "               [--module NAME] [--trace]\n"
+           "       kisshub --help | --version\n"
+           "\n"
+           "  --headless      run without a window on the virtual clock\n"
+           "  --script FILE   driver commands, one a line (- reads standard input); see docs/driver.md\n"
+           "  --seed N        seed of the run's random source\n"
+           "  --data-dir DIR  where the local stores are kept\n"
+           "  --settings FILE settings over the built-in defaults\n"
+           "  --module NAME   run one game module alone, without the hub\n"
+           "  --trace         print every trace line (see docs/trace.md)\n";
+}
+
+std::filesystem::path exeDir() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path userDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "kisshub";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/kisshub";
+    return std::filesystem::current_path() / "kisshub-data";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    app::SessionOptions options;
+    options.modulesDir = exeDir() / "modules";
+    options.dataDir = userDataDir();
+    bool headless = false, trace = false;
+    std::string script;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("kisshub 0.1.0");
+        std::string a = argv[i];
+        auto value = [&](const char* flag) -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "kisshub: " << flag << " needs a value\n";
+                std::exit(64);
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            usage(std::cout);
             return 0;
+        } else if (a == "--version") {
+            std::cout << kVersion << "\n";
+            return 0;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--trace") {
+            trace = true;
+        } else if (a == "--script") {
+            script = value("--script");
+        } else if (a == "--seed") {
+            std::string v = value("--seed");
+            char* end = nullptr;
+            options.seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end) {
+                std::cerr << "kisshub: --seed needs a whole number\n";
+                return 64;
+            }
+        } else if (a == "--data-dir") {
+            options.dataDir = value("--data-dir");
+        } else if (a == "--settings") {
+            options.settingsFile = value("--settings");
+        } else if (a == "--module") {
+            options.module = value("--module");
+        } else {
+            std::cerr << "kisshub: unknown option " << a << "\n";
+            usage(std::cerr);
+            return 64;
         }
     }
-    std::puts("kisshub: the runtime is built; the hub and its window are not there yet.");
-    return 0;
+    if (!headless) {
+        std::cerr << "kisshub: the window is not built yet; run with --headless\n";
+        return 1;
+    }
+    if (trace) options.traceEcho = &std::cout;
+    options.headless = true;
+    app::Driver driver(options, nullptr, std::cout);
+    if (script.empty()) return 0;
+    if (script == "-") return driver.run(std::cin, "stdin");
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "kisshub: cannot read script " << script << "\n";
+        return 66;
+    }
+    return driver.run(in, script);
 }

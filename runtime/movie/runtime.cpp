@@ -8,6 +8,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/input/pointer.h"
 #include "runtime/module/modules.h"
+#include "runtime/platform/platform.h"
 #include "runtime/movie/movie.h"
 #include "runtime/sound/mixer.h"
 #include "runtime/time/tweens.h"
@@ -44,6 +45,8 @@ Runtime::~Runtime() {
     --depth_;
     collectGarbage();
     while (!movies_.empty()) unloadMovie(*movies_.back());
+    collectGarbage();
+    platform_.reset();
     stage_.reset();
     collectGarbage();
     mixer_.reset();
@@ -53,6 +56,11 @@ Runtime::~Runtime() {
     graveyard_.clear();
     pointer_.reset();
     system_.reset();
+}
+
+void Runtime::installPlatform(std::unique_ptr<Platform> platform) {
+    platform_ = std::move(platform);
+    setPoll([this] { platform_->web().poll(); });
 }
 
 double Runtime::nextFrameTime() const {
@@ -69,6 +77,7 @@ void Runtime::frameRateChanged() {
 void Runtime::advance(double ms) {
     double target = now_ + std::max(ms, 0.0);
     while (true) {
+        if (poll_) enter(poll_);
         double timer = scheduler_.nextDue();
         double frame = nextFrameTime();
         if (timer <= frame) {  // a timer due exactly at a frame's time runs first

@@ -18,6 +18,7 @@ class Mixer;
 class Modules;
 class Movie;
 class Object;
+class Platform;
 class Pointer;
 class Stage;
 class Tweens;
@@ -46,6 +47,10 @@ public:
     Stage& stage() { return *stage_; }
     Pointer& pointer() { return *pointer_; }
     Modules& modules() { return *modules_; }
+    /// The device services; installed once by the app (tests may leave it out).
+    Platform& platform() { return *platform_; }
+    [[nodiscard]] bool hasPlatform() const { return platform_ != nullptr; }
+    void installPlatform(std::unique_ptr<Platform> platform);
     /// The movie that owns the stage and the application-level objects.
     Movie& systemMovie() { return *system_; }
     [[nodiscard]] const RuntimeOptions& options() const { return options_; }
@@ -78,6 +83,8 @@ public:
     void destroyLater(std::unique_ptr<Object> object);
     void collectGarbage();
 
+    /// Outside results (web, images) delivered between steps of advance().
+    void setPoll(std::function<void()> poll) { poll_ = std::move(poll); }
     /// The front end's draw step, last in each frame.
     void setRenderer(std::function<void()> draw) { render_ = std::move(draw); }
 
@@ -107,12 +114,14 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Modules> modules_;
+    std::unique_ptr<Platform> platform_;
     std::vector<std::unique_ptr<Movie>> movies_;
     std::vector<QueuedScript> scripts_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int depth_ = 0;
     bool inFrame_ = false;
     std::function<void()> render_;
+    std::function<void()> poll_;
 };
 
 }  // namespace rt

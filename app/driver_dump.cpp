@@ -1,0 +1,132 @@
+#include <cstdio>
+
+#include "app/driver.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/text_field.h"
+#include "runtime/movie/movie.h"
+#include "runtime/sound/mixer.h"
+#include "runtime/web/scripted_web_client.h"
+
+namespace app {
+
+namespace {
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string describe(const rt::DisplayObject& o) {
+    std::string s = (o.name().empty() ? std::string("?") : o.name());
+    if (!o.className().empty()) s += " class=" + rt::Trace::quote(o.className());
+    if (auto* c = dynamic_cast<const rt::Clip*>(&o)) {
+        s += " frame=" + std::to_string(c->currentFrame()) + "/" + std::to_string(c->totalFrames());
+        if (!c->currentLabel().empty()) s += " label=" + rt::Trace::quote(c->currentLabel());
+        if (c->isPlaying()) s += " playing";
+    }
+    if (auto* t = dynamic_cast<const rt::TextField*>(&o)) s += " text=" + rt::Trace::quote(t->text());
+    if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->pixels())
+        s += " bitmap=" + std::to_string(b->pixels()->width) + "x" + std::to_string(b->pixels()->height);
+    s += " x=" + num(o.x()) + " y=" + num(o.y());
+    if (!o.visible()) s += " hidden";
+    if (o.alpha() != 1) s += " alpha=" + num(o.alpha());
+    return s;
+}
+
+void tree(const rt::DisplayObject& o, int depth, std::vector<std::string>& out) {
+    out.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + describe(o));
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (const auto& child : c->children()) tree(*child, depth + 1, out);
+}
+
+const char* scaleMode(rt::ScaleMode m) {
+    switch (m) {
+        case rt::ScaleMode::ShowAll: return "showAll";
+        case rt::ScaleMode::ExactFit: return "exactFit";
+        case rt::ScaleMode::NoBorder: return "noBorder";
+        default: return "noScale";
+    }
+}
+
+const char* displayState(rt::DisplayState s) {
+    switch (s) {
+        case rt::DisplayState::FullScreen: return "fullScreen";
+        case rt::DisplayState::FullScreenInteractive: return "fullScreenInteractive";
+        default: return "normal";
+    }
+}
+
+}  // namespace
+
+void Driver::addDumps() {
+    add("dump", [this](const std::string& a, std::string& e) {
+        std::istringstream in(a);
+        std::string what;
+        in >> what;
+        rt::Runtime& rt = session_->runtime();
+        if (what == "tree") {
+            std::string path;
+            in >> path;
+            rt::DisplayObject* o = path.empty() ? &rt.stage() : resolve(path, e);
+            if (!o) return false;
+            std::vector<std::string> lines;
+            tree(*o, 0, lines);
+            for (const auto& l : lines) print("dump tree " + l);
+            return true;
+        }
+        if (what == "object") {
+            std::string path;
+            in >> path;
+            rt::DisplayObject* o = resolve(path, e);
+            if (!o) return false;
+            rt::Rect b = o->bounds();
+            print("dump object " + o->path() + " " + describe(*o) + " scaleX=" + num(o->scaleX()) +
+                  " scaleY=" + num(o->scaleY()) + " rotation=" + num(o->rotation()) + " width=" + num(o->width()) +
+                  " height=" + num(o->height()) + " bounds=" + num(b.x) + "," + num(b.y) + "," + num(b.width) + "," +
+                  num(b.height) + (o->mouseEnabled() ? "" : " no-presses"));
+            return true;
+        }
+        if (what == "store") {
+            std::string movieName, storeName;
+            in >> movieName >> storeName;
+            for (const auto& m : rt.movies()) {
+                if (m->name() != movieName) continue;
+                rt::LocalStore* s = m->stores().find(storeName);
+                if (!s) break;
+                print("dump store " + movieName + " " + storeName + " memory=" + s->data().dump() +
+                      " disk=" + s->onDisk().dump() + " flushes=" + std::to_string(s->flushCount()));
+                return true;
+            }
+            e = "no open store \"" + storeName + "\" in movie \"" + movieName + "\"";
+            return false;
+        }
+        if (what == "sounds") {
+            for (const auto& p : rt.mixer().playing())
+                print("dump sound movie=" + rt::Trace::quote(p.movie) + " link=" + rt::Trace::quote(p.link) +
+                      " from=" + num(p.start) + " volume=" + num(p.volume));
+            print("dump sounds global-volume=" + num(rt.mixer().globalVolume()));
+            return true;
+        }
+        if (what == "stage") {
+            rt::Stage& s = rt.stage();
+            print("dump stage frameRate=" + num(s.frameRate()) + " size=" + num(s.stageWidth()) + "x" +
+                  num(s.stageHeight()) + " scaleMode=" + scaleMode(s.scaleMode) + " displayState=" +
+                  displayState(s.displayState) + " inputMode=" +
+                  (s.inputMode == rt::InputMode::Gesture ? "gesture" : "touchPoint") +
+                  " focusRect=" + (s.stageFocusRect ? "on" : "off") + " tabChildren=" + (s.tabChildren ? "on" : "off"));
+            return true;
+        }
+        if (what == "requests") {
+            if (auto* web = dynamic_cast<rt::ScriptedWebClient*>(&session_->platform().web().client()))
+                for (const auto& r : web->pending())
+                    print("dump request id=" + std::to_string(r.id) + " url=" + rt::Trace::quote(r.url));
+            return true;
+        }
+        e = "usage: dump tree [PATH] | object PATH | store MOVIE NAME | sounds | stage | requests | alerts";
+        return false;
+    });
+}
+
+}  // namespace app
