@@ -38,7 +38,7 @@ public:
 
 private:
     double frameRate_ = 24;
-    double stageWidth_ = 800, stageHeight_ = 480;
+    double stageWidth_ = 1024, stageHeight_ = 768;
 };
 
 }  // namespace rt
