@@ -117,6 +117,7 @@ void Driver::restart() {
     session_.reset();
     session_ = std::make_unique<Session>(options_, hub_);
     session_->runtime().trace().write("session", "restart");
+    session_->runtime().modules().hold(holdLoads_);
     session_->start();
 }
 
@@ -251,8 +252,13 @@ void Driver::addCommands() {
         session_->runtime().random().setFixed(std::move(values));
         return true;
     });
-    add("hold-loads", [this](const std::string&, std::string&) { session_->runtime().modules().hold(true); return true; });
+    add("hold-loads", [this](const std::string&, std::string&) {
+        holdLoads_ = true;
+        session_->runtime().modules().hold(true);
+        return true;
+    });
     add("release-loads", [this](const std::string&, std::string&) {
+        holdLoads_ = false;
         session_->runtime().modules().hold(false);
         session_->runtime().modules().release();
         return true;

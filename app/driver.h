@@ -40,6 +40,7 @@ private:
     std::unique_ptr<Session> session_;
     std::vector<std::string> earlierTrace_;  // lines of sessions before a restart, for expect
     std::map<std::string, Command> commands_;
+    bool holdLoads_ = false;  // kept across restarts, so a script can hold the first load of a new run
 };
 
 }  // namespace app

@@ -52,7 +52,7 @@ private:
 
 /// Property tweens on clock time, sampled in the frame phase. A tween lands exactly on its end
 /// value on the first frame at or after its end time; a new tween of the same object and property
-/// takes that property over.
+/// takes that property over when it starts (after its delay).
 class Tweens {
 public:
     explicit Tweens(Runtime& runtime) : runtime_(runtime) {}
@@ -72,26 +72,37 @@ public:
     [[nodiscard]] bool paused(uint64_t id) const;
 
 private:
+    enum class State { Waiting, Running, Landed, Finished };
     struct Track {
         Prop prop;
         double from, to;
         bool fromGiven;
-        bool started = false;
+        bool driving = true;  // false once a tween that started later took this property over
     };
     struct Tween {
         uint64_t id;
-        ObjectId target, owner;
+        ObjectId target, owner;  // a null target: a delayed call
         uint32_t ownerSerial;
-        double start, delay, duration;  // ms; start is clock time when made
+        double begin, duration;  // ms; begin is clock time after the delay
         double pausedAt = -1;
         Ease ease;
         std::vector<Track> tracks;
         std::function<void()> onComplete;
-        bool done = false;
+        State state = State::Waiting;
     };
+    TweenHandle add(Tween tween);
+    [[nodiscard]] Tween* find(uint64_t id);
+    [[nodiscard]] const Tween* find(uint64_t id) const;
+    [[nodiscard]] bool live(const Tween& t) const;
+    void start(size_t index);
+    void apply(size_t index, double progress);
+    void finish(Tween& t);
+    void prune();
+
     Runtime& runtime_;
     uint64_t nextId_ = 1;
-    std::vector<Tween> tweens_;
+    std::vector<Tween> tweens_;  // in id order; entries are only erased while busy_ is 0
+    int busy_ = 0;               // inside sample(): user code may run, so indices must stay put
 };
 
 }  // namespace rt

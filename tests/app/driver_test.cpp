@@ -1,0 +1,97 @@
+#include "app/driver.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+// Runs a script against one module alone and keeps what it printed.
+struct DriverTest : ::testing::Test {
+    std::ostringstream out;
+    std::filesystem::path dir = [] {
+        const char* base = std::getenv("KISSHUB_TEST_TMP");
+        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+                 ("driver-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(d);
+        return d;
+    }();
+
+    SessionOptions options(std::string module = "fixture_module") {
+        return {.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES, .module = std::move(module), .traceEcho = &out};
+    }
+    int run(const std::string& script, SessionOptions o) {
+        Driver driver(std::move(o), nullptr, out);
+        std::istringstream in(script);
+        return driver.run(in, "test");
+    }
+    int run(const std::string& script) { return run(script, options()); }
+    bool printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+};
+
+TEST_F(DriverTest, ClockCommandsDriveTheModuleAndTheTraceShowsIt) {
+    EXPECT_EQ(run("wait 1\n"
+                  "expect module loaded name=\"fixture_module\"\n"
+                  "wait 200\n"
+                  "frames 2\n"
+                  "expect fixture tick\n"
+                  "dump tree loader\n"
+                  "dump sounds\n"),
+              0)
+        << out.str();
+    EXPECT_TRUE(printed("dump tree loader x=0 y=0")) << out.str();
+    EXPECT_TRUE(printed("  fixtureRoot"));
+    EXPECT_TRUE(printed("dump sound movie=\"fixture_module\" link=\"Loop\""));
+}
+
+TEST_F(DriverTest, TapNeedsAVisibleUncoveredObject) {
+    struct Case { std::string script; int code; std::string message; };
+    for (const Case& c : {Case{"wait 1\ntap loader.fixtureRoot\n", 0, ""},
+                          Case{"wait 1\ntap loader.nothing\n", 2, "no object"},
+                          Case{"tap loader.fixtureRoot\n", 2, "no object"}}) {
+        out.str("");
+        testing::internal::CaptureStderr();
+        int code = run(c.script);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.script << out.str();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST_F(DriverTest, ScriptErrorsStopTheRunButTheAppExitsCleanly) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("wait 1\nwait soon\nwait 1\n"), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("test:2: usage: wait MS"), std::string::npos) << err;
+    EXPECT_TRUE(printed("app exit"));
+    EXPECT_TRUE(printed("store write movie=\"fixture_module\" name=\"fixture\" reason=\"exit\"")) << out.str();
+}
+
+TEST_F(DriverTest, RestartKeepsTheDataFolderAndStartsAfresh) {
+    EXPECT_EQ(run("wait 1\n"
+                  "restart\n"
+                  "wait 1\n"
+                  "expect fixture made visits=1 loads=2\n"
+                  "dump store fixture_module fixture\n"),
+              0)
+        << out.str();
+    EXPECT_TRUE(printed("dump store fixture_module fixture memory={\"loads\":2} disk={\"loads\":1} flushes=0")) << out.str();
+}
+
+TEST_F(DriverTest, HeldLoadsCompleteOnlyWhenReleased) {
+    EXPECT_EQ(run("hold-loads\n"
+                  "restart\n"
+                  "wait 100\n"
+                  "expect-not module loaded\n"
+                  "expect-not fixture made\n"
+                  "release-loads\n"
+                  "expect module loaded name=\"fixture_module\"\n"),
+              0)
+        << out.str();
+}
+
+}  // namespace
+}  // namespace app
