@@ -57,8 +57,8 @@ struct Scene {
     void keepTweening() {
         auto& root = *static_cast<rt::Container*>(runtime.stage().childAt(0));
         for (int i = 0; i < 100; ++i) {
-            auto& target = *root.childAt(i);
-            (void)runtime.tweens().to(target, {.seconds = 100, .to = {{rt::Prop::X, 500}, {rt::Prop::Alpha, 0}}});
+            auto& target = *root.childAt(i % root.numChildren());
+            (void)runtime.tweens().to(target, {.seconds = 1e6, .to = {{rt::Prop::X, 500}, {rt::Prop::Alpha, 0}}});
         }
     }
 };
