@@ -75,6 +75,7 @@ Driver::Driver(SessionOptions options, HubFactory hub, std::ostream& out)
     session_->start();
     addCommands();
     addDumps();
+    addServiceCommands();
 }
 
 Driver::~Driver() = default;

@@ -28,6 +28,7 @@ private:
     using Command = std::function<bool(const std::string& args, std::string& error)>;
     void addCommands();
     void addDumps();
+    void addServiceCommands();
     void add(std::string name, Command c) { commands_[std::move(name)] = std::move(c); }
     void restart();
     rt::DisplayObject* resolve(const std::string& path, std::string& error);

@@ -118,13 +118,28 @@ void Driver::addDumps() {
                   " focusRect=" + (s.stageFocusRect ? "on" : "off") + " tabChildren=" + (s.tabChildren ? "on" : "off"));
             return true;
         }
+        if (what == "alerts") {
+            for (const auto& alert : session_->platform().alerts().openAlerts()) {
+                std::string labels;
+                for (const auto& l : alert.labels) labels += (labels.empty() ? "" : ",") + rt::Trace::quote(l);
+                print("dump alert id=" + std::to_string(alert.id) + " title=" + rt::Trace::quote(alert.title) +
+                      " message=" + rt::Trace::quote(alert.message) + " buttons=[" + labels + "]");
+            }
+            return true;
+        }
+        if (what == "monitors") {
+            for (auto* m : session_->platform().reachability().monitors())
+                print("dump monitor " + std::to_string(m->number()) + (m->running() ? " running" : " stopped") +
+                      (m->available() ? " available" : " unavailable"));
+            return true;
+        }
         if (what == "requests") {
             if (auto* web = dynamic_cast<rt::ScriptedWebClient*>(&session_->platform().web().client()))
                 for (const auto& r : web->pending())
                     print("dump request id=" + std::to_string(r.id) + " url=" + rt::Trace::quote(r.url));
             return true;
         }
-        e = "usage: dump tree [PATH] | object PATH | store MOVIE NAME | sounds | stage | requests | alerts";
+        e = "usage: dump tree [PATH] | object PATH | store MOVIE NAME | sounds | stage | requests | alerts | monitors";
         return false;
     });
 }

@@ -95,3 +95,42 @@ TEST_F(DriverTest, HeldLoadsCompleteOnlyWhenReleased) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+// Each service command answers a stand-in that something asked, and the answer shows in the trace.
+TEST_F(DriverTest, ServiceCommandsAnswerTheStandIns) {
+    Driver driver(options(""), nullptr, out);
+    rt::Platform& p = driver.session().platform();
+    rt::Movie& movie = driver.session().runtime().systemMovie();
+    auto monitor = p.reachability().make(movie, "https://probe.example.com/");
+    monitor->start();
+    p.alerts().show("", "Are you sure you want to quit?", {"Yes", {}}, rt::AlertButton{"No", {}});
+    p.gameService().signIn();
+    p.push().registerSender("1234");
+    p.banner().create("unit", rt::BannerAds::kStandardSize);
+    p.banner().load();
+    struct Case { std::string command, channel, line; };
+    for (const Case& c : {Case{"reach 1 yes", "reach", "status monitor=1 available"},
+                          Case{"reach all no", "reach", "status monitor=1 unavailable"},
+                          Case{"dump alerts", "", "dump alert id=1 title=\"\" message=\"Are you sure you want to quit?\" buttons=[\"Yes\",\"No\"]"},
+                          Case{"alert No", "alert", "answer"},
+                          Case{"gameservice signin ok", "gameservice", "sign-in-result success=true"},
+                          Case{"push token abc", "push", "abc"},
+                          Case{"banner loaded", "banner", "loaded"},
+                          Case{"video available yes", "video", "available"}}) {
+        std::string error;
+        ASSERT_TRUE(driver.execute(c.command, error)) << c.command << ": " << error;
+        if (c.channel.empty()) EXPECT_TRUE(printed(c.line)) << out.str();
+        else EXPECT_TRUE(driver.session().runtime().trace().contains(c.channel, c.line)) << c.command;
+    }
+    for (std::string bad : {"alert No", "reach 2 yes", "reach 1 maybe", "push", "gameservice dance"}) {
+        std::string error;
+        EXPECT_FALSE(driver.execute(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace app

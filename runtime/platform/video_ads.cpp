@@ -1,0 +1,40 @@
+#include "runtime/platform/video_ads.h"
+
+#include "runtime/movie/runtime.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::string_view kChannel = "video";
+
+const char* yesNo(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+VideoAds::VideoAds(Runtime& runtime) : EventTarget(runtime.systemMovie()) {}
+
+void VideoAds::record(std::string details) { runtime().trace().write(kChannel, std::move(details)); }
+
+void VideoAds::start(std::string_view /*publisherId*/, int flags) {
+    started_ = true;
+    record("start flags=" + std::to_string(flags));
+}
+
+void VideoAds::fetchVideo() { record("fetch-video"); }
+
+bool VideoAds::isVideoAvailable() {
+    record(std::string("is-video-available answer=") + yesNo(available_));
+    return available_;
+}
+
+void VideoAds::showVideo() { record(std::string("show-video available=") + yesNo(available_)); }
+
+void VideoAds::showInterstitial() { record("show-interstitial"); }
+
+void VideoAds::setVideoAvailable(bool available) {
+    available_ = available;
+    record(std::string("set-video-available ") + yesNo(available));
+}
+
+}  // namespace rt

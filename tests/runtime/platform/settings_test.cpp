@@ -1,0 +1,171 @@
+#include "runtime/platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "runtime/core/trace.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* base = std::getenv("KISSHUB_TEST_TMP");
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
+               ("settings-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path write(std::string_view text) {
+        fs::path file = dir_ / "settings.json";
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+    std::string traceText() const {
+        std::string out;
+        for (const auto& l : trace_.lines()) out += Trace::format(l) + "\n";
+        return out;
+    }
+
+    fs::path dir_;
+    Trace trace_;
+};
+
+// The values that tell a merged settings object from the defaults.
+json snapshot(const Settings& s) {
+    return {{"config", s.configurationUrl()},   {"device", s.deviceRegistrationUrl()},
+            {"probe", s.reachabilityProbe()},   {"phone", s.bannerUnitPhone()},
+            {"tablet", s.bannerUnitTablet()},   {"publisher", s.videoPublisherId()},
+            {"sender", s.pushSenderNumber()},   {"analytics", s.analyticsKey()},
+            {"app", s.applicationId()},         {"more", s.moreGamesPage()},
+            {"links", s.promotionLinks()},      {"prefix", s.achievementIdPrefix()},
+            {"alerts", s.alertsSupported()},    {"immersive", s.immersiveSupported()},
+            {"width", s.fullScreenWidth()},     {"height", s.fullScreenHeight()},
+            {"dpi", s.dpi()}};
+}
+
+TEST_F(SettingsTest, DefaultsComposeTheServiceAddressesOnReservedExampleHosts) {
+    Settings s;
+    EXPECT_EQ(s.configurationUrl(), "https://config.example.com/games/init?game_id=wnz3_android");
+    EXPECT_EQ(s.deviceRegistrationUrl(), "https://devices.example.net/android_devices/add");
+    EXPECT_NE(s.configServiceBase(), s.deviceRegistrationBase()) << "two services, two base addresses";
+    std::vector<std::string> addresses = {s.configServiceBase(), s.deviceRegistrationBase(), s.reachabilityProbe(),
+                                          s.moreGamesPage()};
+    for (const auto& link : s.promotionLinks()) addresses.push_back(link);
+    const std::regex reserved(R"(https://([a-z0-9-]+\.)*example\.(com|net|org)(/.*)?)");
+    for (const auto& a : addresses) EXPECT_TRUE(std::regex_match(a, reserved)) << a;
+    EXPECT_EQ(s.achievementIdPrefix().size(), 16u) << "ids are the prefix plus two Base64 characters";
+    EXPECT_TRUE(s.alertsSupported());
+    EXPECT_TRUE(s.immersiveSupported());
+}
+
+TEST_F(SettingsTest, FileValuesOverrideTheirKeysOnly) {
+    fs::path file = write(R"({"configServiceBase": "https://other.example.net", "configGameId": "x1",
+                              "dpi": 160, "alertsSupported": false, "fullScreenWidth": 800.5})");
+    Settings s = Settings::load(file, trace_);
+    json expected = snapshot(Settings());
+    expected["config"] = "https://other.example.net/games/init?game_id=x1";
+    expected["dpi"] = 160;
+    expected["alerts"] = false;
+    expected["width"] = 800.5;
+    EXPECT_EQ(snapshot(s), expected);
+    EXPECT_EQ(traceText(), "0.0 settings read file=" + Trace::quote(file.string()) + "\n");
+}
+
+TEST_F(SettingsTest, UnreadableOrBrokenFileGivesTheDefaultsAndOneLine) {
+    struct Case {
+        std::optional<std::string> text;  // none: no file at all
+        std::string line;                 // after "settings "
+    };
+    for (const Case& c : std::vector<Case>{
+             {std::nullopt, "unreadable"},
+             {"", "broken"},
+             {R"({"dpi": 160,)", "broken"},
+             {R"([{"dpi": 160}])", "broken"},
+             {R"("dpi")", "broken"},
+         }) {
+        trace_.clear();
+        fs::remove_all(dir_ / "settings.json");
+        fs::path file = c.text ? write(*c.text) : dir_ / "settings.json";
+        Settings s = Settings::load(file, trace_);
+        EXPECT_EQ(snapshot(s), snapshot(Settings())) << c.line;
+        ASSERT_EQ(trace_.lines().size(), 1u) << traceText();
+        EXPECT_EQ(trace_.lines()[0].channel, "settings");
+        EXPECT_EQ(trace_.lines()[0].details.rfind(c.line + " file=" + Trace::quote(file.string()), 0), 0u) << traceText();
+    }
+    trace_.clear();
+    Settings::load(dir_, trace_);
+    EXPECT_TRUE(trace_.contains("settings", "unreadable")) << "a folder is not a settings file";
+}
+
+TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
+    struct Case {
+        json value;
+        std::string line;
+    };
+    // Each case sits in a file beside a good value, which must still apply.
+    for (const Case& c : std::vector<Case>{
+             {{{"colour", "red"}}, R"(unknown-key key="colour")"},
+             {{{"dpi", "320"}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
+             {{{"dpi", 0}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
+             {{{"fullScreenHeight", -720}}, R"(wrong-type key="fullScreenHeight" expected="a number of at least 1")"},
+             {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number of at least 1")"},
+             {{{"alertsSupported", "yes"}}, R"(wrong-type key="alertsSupported" expected="true or false")"},
+             {{{"immersiveSupported", 0}}, R"(wrong-type key="immersiveSupported" expected="true or false")"},
+             {{{"configServiceBase", nullptr}}, R"(wrong-type key="configServiceBase" expected="text")"},
+             {{{"bannerUnitPhone", {{"id", "x"}}}}, R"(wrong-type key="bannerUnitPhone" expected="text")"},
+         }) {
+        trace_.clear();
+        json file = c.value;
+        file["applicationId"] = "com.example.other";
+        Settings s = Settings::load(write(file.dump()), trace_);
+        json expected = snapshot(Settings());
+        expected["app"] = "com.example.other";
+        EXPECT_EQ(snapshot(s), expected) << c.line;
+        EXPECT_EQ(trace_.channelLines("settings").back(), c.line);
+        EXPECT_EQ(trace_.lines().size(), 2u) << traceText();
+    }
+}
+
+TEST_F(SettingsTest, MergeOverridesWhatAnEarlierMergeSet) {
+    Settings s;
+    s.merge({{"alertsSupported", false}, {"dpi", 240}}, trace_);
+    s.merge({{"alertsSupported", true}, {"dpi", "bad"}}, trace_);
+    EXPECT_TRUE(s.alertsSupported());
+    EXPECT_EQ(s.dpi(), 240) << "a rejected value keeps the current one, not the default";
+}
+
+TEST_F(SettingsTest, SecretValuesNeverReachTheTrace) {
+    const std::vector<std::string> secrets = {"SECRETANALYTICSKEY01", "feedfacefeedfacefeedfacefeedface", "998877665544"};
+    const std::string good = json{{"analyticsKey", secrets[0]}, {"videoPublisherId", secrets[1]},
+                                  {"pushSenderNumber", secrets[2]}, {"dpi", "x"}, {"extra", secrets[0]}}
+                                 .dump();
+    for (const std::string& text : {good, good.substr(0, good.size() - 1), good + "trailing"}) {
+        trace_.clear();
+        Settings s = Settings::load(write(text), trace_);
+        ASSERT_FALSE(trace_.lines().empty());
+        if (text == good) {
+            EXPECT_EQ(s.analyticsKey(), secrets[0]) << "the secrets were read";
+        }
+        for (const auto& secret : secrets) EXPECT_EQ(traceText().find(secret), std::string::npos) << traceText();
+        for (const auto& secret : {Settings().analyticsKey(), Settings().videoPublisherId(), Settings().pushSenderNumber()})
+            EXPECT_EQ(traceText().find(secret), std::string::npos) << traceText();
+    }
+    EXPECT_TRUE(trace_.contains("settings", "broken")) << "the last file is broken after the secrets were read";
+}
+
+}  // namespace
+}  // namespace rt
