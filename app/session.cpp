@@ -5,6 +5,12 @@
 
 namespace app {
 
+namespace {
+constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER", "HIDEBANNER",   "CHECKINTERSTITIAL",
+                                          "SHOWMOREGAMES", "RATEUS",        "FEEDBACK",     "HIDEYOYO",
+                                          "SHOWYOYO",      "ACHIEVEMENTS"};
+}  // namespace
+
 Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(options)), hub_(std::move(hub)) {
     runtime_ = std::make_unique<rt::Runtime>(
         rt::RuntimeOptions{.dataDir = options_.dataDir, .modulesDir = options_.modulesDir, .seed = options_.seed});
@@ -25,6 +31,11 @@ void Session::start() {
             loader.setName("loader");
             loader_ = rt::Ref<rt::Loader>(&loader);
             loader.load(options_.module);
+            // Nobody serves a module alone; its service events are traced so scripts can see them.
+            for (const char* type : kServiceEvents)
+                rt.stage().addEventListener(type, rt::Handler::fn(host, type, [&rt, type](rt::Event&) {
+                    rt.trace().write("service", std::string("unserved type=") + rt::Trace::quote(type));
+                }));
         });
         return;
     }
@@ -37,6 +48,7 @@ void Session::start() {
         auto root = hub_(movie);
         if (!root) return;
         root->setName("root");
+        if (auto* clip = dynamic_cast<rt::Clip*>(root.get())) clip->setTraceFrames(true);
         rt.stage().addChild(std::move(root));
     });
 }

@@ -43,6 +43,7 @@ void Loader::finish() {
         return;
     }
     state_ = State::Loaded;
+    if (auto* clip = dynamic_cast<Clip*>(context.root.get())) clip->setTraceFrames(true);
     runtime().enter([&] {
         root_ = Ref<DisplayObject>(&addChild(std::move(context.root)));
         runtime().trace().write("module", "loaded name=" + Trace::quote(name_));

@@ -82,6 +82,11 @@ void Clip::enterFrame(int frame, bool fromCode) {
     ++visit_;
     parked_ = 0;
     buildFrame(previous, frame);
+    if (traceFrames_) {
+        std::string label = currentFrameLabel();
+        runtime().trace().write("frame", "movie=" + Trace::quote(movie().name()) + " frame=" + std::to_string(frame) +
+                                             (label.empty() ? "" : " label=" + Trace::quote(label)));
+    }
     if (fromCode) runtime().queueScript(*this, frame);
 }
 

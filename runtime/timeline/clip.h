@@ -52,6 +52,8 @@ public:
     [[nodiscard]] uint64_t visit() const { return visit_; }
     /// A script reached off the stage waits until the clip joins the stage.
     void unpark();
+    /// A movie's root traces each frame it enters, under the movie's name.
+    void setTraceFrames(bool on) { traceFrames_ = on; }
 
 private:
     void goTo(int frame, bool play);
@@ -64,6 +66,7 @@ private:
     bool playing_ = false;
     uint64_t visit_ = 0;
     uint64_t parked_ = 0;  // visit whose script waits for the stage
+    bool traceFrames_ = false;
     std::map<int, std::function<void()>> scripts_;
     std::vector<Ref<DisplayObject>> placed_;  // by index of def_->placed; null when not built
 };
