@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 
-// The image library's one copy in the process: static, so none of its symbols leave this file. This file is built
-// without UBSan's shift check: the library's JPEG bit reader shifts by 32 or more on corrupt data, harmless on our
-// targets, and would otherwise abort every sanitized run.
+// The image library's only copy; static, so none of its symbols leave this file.
+// Built without UBSan's shift check (runtime/CMakeLists.txt): its JPEG bit reader over-shifts on corrupt data.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -39,8 +38,7 @@ std::string reason(std::string_view what) {
     return std::string(what) + (why ? std::string(": ") + why : std::string());
 }
 
-// stb_image 2.27 writes past its Huffman tables when a DHT segment declares more than 256 codes in one table.
-// It reads a DHT wherever FF C4 occurs, so every such spot is read the way it would read it (0 past the end).
+// stb_image 2.27 overruns its Huffman tables on a table of over 256 codes; checked at every FF C4, as it reads them.
 bool huffmanTablesFit(std::string_view bytes) {
     auto at = [&](std::size_t i) -> int { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
     for (std::size_t marker = bytes.find("\xFF\xC4"); marker != std::string_view::npos;

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kGateSize = 3;
 
 // A tiny HTTP/1.1 server on 127.0.0.1, one thread per connection, with fixed paths:
-// /text, /missing (404), /redirect (to /text), /loop (to itself), /to-file (to a file: address),
+// /text, /missing (404), /redirect (to /text), /loop (to itself), /to-file and /to-ftp (elsewhere than http),
 // /slow (answers only once the client has gone), /sized/N and /unsized/N (N bytes, with or without a length),
 // /gate/TAG (answers TAG once kGateSize gate requests are open at the same time, else 503).
 class LoopbackServer {
@@ -59,7 +59,11 @@ public:
     }
     [[nodiscard]] int port() const { return port_; }
 
-    // True once a client waiting on /slow has closed its connection.
+    // True once a client has asked for /slow, and once such a client has closed its connection.
+    bool waitForSlowClientToArrive(std::chrono::milliseconds within) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, within, [this] { return slowClientsCame_ > 0; });
+    }
     bool waitForSlowClientToLeave(std::chrono::milliseconds within) {
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, within, [this] { return slowClientsGone_ > 0; });
@@ -139,6 +143,8 @@ private:
             redirect(fd, "/loop");
         } else if (path == "/to-file") {
             redirect(fd, "file:///etc/hostname");
+        } else if (path == "/to-ftp") {
+            redirect(fd, "ftp://127.0.0.1:" + std::to_string(port_) + "/");
         } else if (path == "/slow") {
             serveSlow(fd);
         } else if (auto n = tail("/sized/")) {
@@ -158,6 +164,11 @@ private:
     }
 
     void serveSlow(int fd) {
+        {
+            std::lock_guard lock(mutex_);
+            ++slowClientsCame_;
+        }
+        changed_.notify_all();
         for (auto end = Clock::now() + 10s; Clock::now() < end && !stopping();) {
             pollfd p{fd, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0) continue;
@@ -180,6 +191,7 @@ private:
     std::vector<std::thread> connections_;
     bool stop_ = false;
     int gateOpen_ = 0;
+    int slowClientsCame_ = 0;
     int slowClientsGone_ = 0;
 };
 
@@ -247,6 +259,7 @@ TEST_F(CurlWebClientTest, StatusAndTransportFailuresAreToldApart) {
         {server.url("/missing"), false, 404, "HTTP 404"},
         {server.url("/loop"), false, 0, "redirects"},
         {server.url("/to-file"), false, 0, "not supported"},  // only http and https, also after a redirect
+        {server.url("/to-ftp"), false, 0, "not supported"},
         {refused, false, 0, ""},
         {"not a url at all", false, 0, ""},
         {"", false, 0, ""},
@@ -334,7 +347,7 @@ TEST_F(CurlWebClientTest, CancelledRequestNeverCallsBackAndItsTransferStops) {
     CurlWebClient web;
     bool slowRan = false, textRan = false;
     std::uint64_t slow = web.get(server.url("/slow"), [&](WebReply) { slowRan = true; });
-    std::this_thread::sleep_for(100ms);  // let it reach the server
+    ASSERT_TRUE(server.waitForSlowClientToArrive(5s));
     web.cancel(slow);
     web.cancel(slow);    // again: harmless
     web.cancel(987654);  // unknown: ignored
@@ -358,8 +371,9 @@ TEST_F(CurlWebClientTest, CancelAfterTheReplyIsInStillStopsTheCallback) {
         ++ran;
         web.cancel(first);
     });
-    std::this_thread::sleep_for(500ms);  // all three replies are in, none delivered
+    std::this_thread::sleep_for(300ms);  // the replies are most likely in, none delivered
     web.cancel(late);
+    ASSERT_TRUE(pollUntil(web, [&] { return ran > 0; }));
     pollFor(web, 300ms);
     EXPECT_EQ(ran, 1);  // of the pair, whichever ran first cancelled the other
 }
@@ -370,9 +384,10 @@ TEST_F(CurlWebClientTest, DestroyingTheClientAbortsItsTransfersWithoutCallbacks)
     {
         CurlWebClient web;
         web.get(server.url("/slow"), [&](WebReply) { ran = true; });
-        std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(server.waitForSlowClientToArrive(5s));
+        start = Clock::now();
     }
-    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(server.waitForSlowClientToLeave(2s));
     EXPECT_FALSE(ran);
 }
