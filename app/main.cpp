@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "hub/package_class.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ std::filesystem::path userDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "kisshub";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/kisshub";
     return std::filesystem::current_path() / "kisshub-data";
+}
+
+app::HubFactory hubFactory() {
+    return [](rt::Movie& movie) { return hub::makeHub(movie); };
 }
 
 }  // namespace
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     }
     if (trace) options.traceEcho = &std::cout;
     options.headless = true;
-    app::Driver driver(options, nullptr, std::cout);
+    app::Driver driver(options, hubFactory(), std::cout);
     if (script.empty()) return 0;
     if (script == "-") return driver.run(std::cin, "stdin");
     std::ifstream in(script);

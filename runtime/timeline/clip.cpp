@@ -82,11 +82,7 @@ void Clip::enterFrame(int frame, bool fromCode) {
     ++visit_;
     parked_ = 0;
     buildFrame(previous, frame);
-    if (traceFrames_) {
-        std::string label = currentFrameLabel();
-        runtime().trace().write("frame", "movie=" + Trace::quote(movie().name()) + " frame=" + std::to_string(frame) +
-                                             (label.empty() ? "" : " label=" + Trace::quote(label)));
-    }
+    if (traceFrames_) traceFrame();
     if (fromCode) runtime().queueScript(*this, frame);
 }
 
@@ -114,6 +110,17 @@ void Clip::unpark() {
         parked_ = 0;
         runtime().queueScript(*this, frame_);
     }
+}
+
+void Clip::setTraceFrames(bool on) {
+    traceFrames_ = on;
+    if (on) traceFrame();  // where it stands now
+}
+
+void Clip::traceFrame() {
+    std::string label = currentFrameLabel();
+    runtime().trace().write("frame", "movie=" + Trace::quote(movie().name()) + " frame=" + std::to_string(frame_) +
+                                         (label.empty() ? "" : " label=" + Trace::quote(label)));
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {

@@ -53,13 +53,14 @@ public:
     /// A script reached off the stage waits until the clip joins the stage.
     void unpark();
     /// A movie's root traces each frame it enters, under the movie's name.
-    void setTraceFrames(bool on) { traceFrames_ = on; }
+    void setTraceFrames(bool on);
 
 private:
     void goTo(int frame, bool play);
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
     void buildFrame(int previous, int frame);
+    void traceFrame();
 
     const ClipDef* def_;
     int frame_ = 1;

@@ -1,0 +1,115 @@
+#include "app/front/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/front/glow_painter.h"
+#include "app/front/image_painter.h"
+#include "app/front/shape_painter.h"
+#include "runtime/display/bitmap.h"
+#include "runtime/display/text_field.h"
+#include "runtime/timeline/clip.h"
+
+namespace app::front {
+
+namespace {
+
+constexpr rt::Rect kPlaceholderBox{0, 0, 80, 24};
+constexpr rt::Color kPlaceholderLine = 0x8080806E;
+constexpr rt::Color kPlaceholderText = 0x808080A0;
+
+double areaScale(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+// A button face's label fits its height.
+double labelSize(double faceHeight) { return std::clamp(faceHeight * 0.42, 9.0, 32.0); }
+
+}  // namespace
+
+void Renderer::draw(const rt::Stage& stage, Canvas& canvas, const rt::Matrix& view) {
+    viewScale_ = areaScale(view);
+    PixelBox area = PixelBox::around(view.apply(rt::Rect{0, 0, stage.stageWidth(), stage.stageHeight()}), -0.5);
+    PixelBox before = canvas.clip();
+    canvas.setClip(area.intersected(before));
+    canvas.fill(kStageColor, canvas.clip());
+    for (const auto& child : stage.children()) drawTree(*child, canvas, view, 1.0);
+    canvas.setClip(before);
+    text_.endFrame();
+}
+
+void Renderer::drawTree(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& parentToCanvas, double alpha) {
+    if (!object.visible()) return;
+    double a = alpha * std::clamp(object.alpha(), 0.0, 1.0);
+    if (a <= 0) return;
+    rt::Matrix toCanvas = object.matrix().then(parentToCanvas);
+    if (!object.filters().empty()) {
+        drawFiltered(object, canvas, toCanvas, a);
+        return;
+    }
+    drawOwn(object, canvas, toCanvas, a);
+    drawChildren(object, canvas, toCanvas, a);
+}
+
+void Renderer::drawChildren(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
+    if (const auto* c = dynamic_cast<const rt::Container*>(&object))
+        for (const auto& child : c->children()) drawTree(*child, canvas, toCanvas, alpha);
+}
+
+// A filtered object is drawn whole into a layer of its own, which gets the glows and then the alpha.
+void Renderer::drawFiltered(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
+    double margin = 2;
+    for (const rt::GlowFilter& f : object.filters()) margin = std::max(margin, std::max(f.blurX, f.blurY) * viewScale_ + 2);
+    PixelBox box = PixelBox::around(toCanvas.apply(object.localBounds()), margin).intersected(canvas.clip());
+    if (box.empty()) return;
+    Canvas layer(box.width(), box.height());
+    rt::Matrix toLayer = toCanvas.then(rt::Matrix{1, 0, 0, 1, double(-box.left), double(-box.top)});
+    drawOwn(object, layer, toLayer, 1.0);
+    drawChildren(object, layer, toLayer, 1.0);
+    for (const rt::GlowFilter& f : object.filters()) GlowPainter::apply(layer, f, viewScale_);
+    canvas.composite(layer, box.left, box.top, alpha);
+}
+
+void Renderer::drawOwn(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
+    drawArt(object.art(), canvas, toCanvas, alpha);
+    const double lineScale = areaScale(toCanvas);
+    ShapePainter lines(canvas);
+    for (const auto& s : object.graphics().segments())
+        lines.segment(toCanvas.apply(s.from), toCanvas.apply(s.to), s.thickness * lineScale, s.color, alpha);
+    if (const auto* bitmap = dynamic_cast<const rt::Bitmap*>(&object)) {
+        if (bitmap->pixels()) ImagePainter(canvas).image(toCanvas, *bitmap->pixels(), bitmap->smoothing, alpha);
+    } else if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) {
+        text_.paint(canvas, toCanvas, {field->text(), field->fontSize(), field->textColor(), field->box(), false}, alpha);
+    } else {
+        drawPlaceholder(object, canvas, toCanvas, alpha);
+    }
+}
+
+void Renderer::drawArt(const rt::Art& art, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
+    using Kind = ShapePainter::Kind;
+    ShapePainter shapes(canvas);
+    const double outline = std::clamp(1.5 * viewScale_, 1.0, 3.0);
+    if (const auto* r = std::get_if<rt::RectArt>(&art)) {
+        shapes.shape(toCanvas, Kind::Rect, rt::artBox(art), 0, {r->fill, r->line, outline, false, alpha});
+    } else if (const auto* e = std::get_if<rt::EllipseArt>(&art)) {
+        shapes.shape(toCanvas, Kind::Ellipse, rt::artBox(art), 0, {e->fill, e->line, outline, false, alpha});
+    } else if (const auto* b = std::get_if<rt::RoundRect>(&art)) {
+        rt::Rect box = rt::artBox(art);
+        shapes.shape(toCanvas, Kind::RoundRect, box, b->radius, {b->fill, b->line, outline, false, alpha});
+        text_.paint(canvas, toCanvas, {b->label, labelSize(b->height), b->labelColor, box, true}, alpha);
+    } else if (const auto* t = std::get_if<rt::TextArt>(&art)) {
+        text_.paint(canvas, toCanvas, {t->text, t->size, t->color, rt::artBox(art), false}, alpha);
+    }
+}
+
+// An empty clip from the library or with a name shows where it is, faintly.
+void Renderer::drawPlaceholder(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
+    const auto* clip = dynamic_cast<const rt::Clip*>(&object);
+    if (!clip || clip->numChildren() != 0 || !std::holds_alternative<rt::NoArt>(clip->art()) || !clip->graphics().empty())
+        return;
+    const std::string& label = clip->className().empty() ? clip->name() : clip->className();
+    if (label.empty()) return;
+    ShapePainter(canvas).shape(toCanvas, ShapePainter::Kind::Rect, kPlaceholderBox, 0,
+                               {0, kPlaceholderLine, 1.0, true, alpha});
+    text_.paint(canvas, toCanvas, {label, 10, kPlaceholderText, kPlaceholderBox, true}, alpha);
+}
+
+}  // namespace app::front
