@@ -1,0 +1,82 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+#include "hub/package_class.h"
+#include "runtime/display/stage.h"
+#include "runtime/sound/mixer.h"
+
+namespace hub::test {
+
+/// Records every hub-service call by name.
+struct RecordingServices : HubServices {
+    explicit RecordingServices(std::vector<std::string>& log) : log(log) {}
+    std::vector<std::string>& log;
+    void initPush() override { log.push_back("initPush"); }
+    void initAchievements() override { log.push_back("initAchievements"); }
+    void createBanner(bool phone) override { log.push_back(phone ? "createBanner phone" : "createBanner tablet"); }
+    void showAdBanner(bool bottom) override { log.push_back(bottom ? "showAdBanner bottom" : "showAdBanner top"); }
+    void showBanner() override { log.push_back("showBanner"); }
+    void hideAdBanner() override { log.push_back("hideAdBanner"); }
+    void requestConfiguration() override { log.push_back("requestConfiguration"); }
+    void unlockAchievement(const std::string& key) override { log.push_back("unlock " + key); }
+    void initCrossPromotion() override { log.push_back("initCrossPromotion"); }
+    void initYoYo(rt::DisplayObject&) override { log.push_back("initYoYo"); }
+    void checkInterstitial() override { log.push_back("checkInterstitial"); }
+    void showYoYo() override { log.push_back("showYoYo"); }
+};
+
+/// The hub started headless through the driver, with recorded service calls.
+struct HubFixture : ::testing::Test {
+    std::ostringstream out;
+    std::vector<std::string> calls;
+    std::filesystem::path dir = [] {
+        const char* base = std::getenv("KISSHUB_TEST_TMP");
+        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+                 ("hub-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(d);
+        return d;
+    }();
+    std::unique_ptr<app::Driver> driver;
+
+    void writeSettings(const std::string& json) {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "settings.json") << json;
+    }
+    void writeLevelData(const std::string& json) {
+        std::filesystem::create_directories(dir / "hub");
+        std::ofstream(dir / "hub" / "LevelData.json") << json;
+    }
+    void start() {
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES};
+        if (std::filesystem::exists(dir / "settings.json")) o.settingsFile = dir / "settings.json";
+        driver = std::make_unique<app::Driver>(o, [this](rt::Movie& m) {
+            return makeHub(m, std::make_unique<RecordingServices>(calls));
+        }, out);
+    }
+    void run(const std::string& lines) {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            std::string error;
+            ASSERT_TRUE(driver->execute(line, error)) << line << ": " << error;
+        }
+    }
+    rt::Runtime& runtime() { return driver->session().runtime(); }
+    PackageClass& hub() { return *static_cast<PackageClass*>(runtime().stage().childByName("root")); }
+    std::string label() { return hub().currentLabel(); }
+    bool traced(const std::string& channel, const std::string& text) { return runtime().trace().contains(channel, text); }
+    size_t count(const std::string& channel, const std::string& text) {
+        size_t n = 0;
+        for (const auto& l : runtime().trace().channelLines(channel))
+            if (l.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    /// From the splash to the level select.
+    void toLevelSelect() { run("wait 5000\ntap root.tap_click"); }
+};
+
+}  // namespace hub::test
