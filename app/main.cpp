@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/front/window_app.h"
 #include "hub/package_class.h"
 
 namespace {
@@ -26,6 +27,7 @@ void usage(std::ostream& out) {
            "  --data-dir DIR  where the local stores are kept\n"
            "  --settings FILE settings over the built-in defaults\n"
            "  --module NAME   run one game module alone, without the hub\n"
+           "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
            "  --trace         print every trace line (see docs/trace.md)\n";
 }
 
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
             options.dataDir = value("--data-dir");
         } else if (a == "--settings") {
             options.settingsFile = value("--settings");
+        } else if (a == "--modules-dir") {
+            options.modulesDir = value("--modules-dir");
         } else if (a == "--module") {
             options.module = value("--module");
         } else {
@@ -95,8 +99,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!headless) {
-        std::cerr << "kisshub: the window is not built yet; run with --headless\n";
-        return 1;
+        if (trace) options.traceEcho = &std::cout;
+        return app::runWindow(options, hubFactory());
     }
     if (trace) options.traceEcho = &std::cout;
     options.headless = true;
