@@ -14,8 +14,9 @@ namespace rt {
 /// listener, so a second add does nothing. It is called only while its owner still resolves.
 struct Handler {
     template <auto Method, class T>
-    static Handler bind(T& self) {  // bind<&LevelPicker::onPick>(*this)
+    static Handler bind(T& self) {  // bind<&LevelPicker::onPick>(*this); empty for an object already gone
         Handler h;
+        if (!self.alive()) return h;
         h.owner = self.id();
         h.member = &tag<Method>;
         h.self = &self;
@@ -25,6 +26,7 @@ struct Handler {
     /// A lambda under an explicit name; the owner decides its lifetime.
     static Handler fn(const Object& owner, std::string_view name, std::function<void(Event&)> f) {
         Handler h;
+        if (!owner.alive()) return h;
         h.owner = owner.id();
         h.member = &kLambdaTag;
         h.key = std::hash<std::string_view>{}(name);
