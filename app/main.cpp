@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/driver.h"
-#include "app/front/window_app.h"
 #include "hub/package_class.h"
 
 namespace {
@@ -99,8 +98,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!headless) {
-        if (trace) options.traceEcho = &std::cout;
-        return app::runWindow(options, hubFactory());
+        std::cerr << "kisshub: the window is not built yet; run with --headless\n";
+        return 1;
     }
     if (trace) options.traceEcho = &std::cout;
     options.headless = true;
