@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/driver.h"
+#include "app/front/screenshot.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
@@ -61,6 +62,15 @@ const char* displayState(rt::DisplayState s) {
 }  // namespace
 
 void Driver::addDumps() {
+    add("screenshot", [this](const std::string& a, std::string& e) {
+        if (a.empty()) {
+            e = "usage: screenshot FILE";
+            return false;
+        }
+        if (!front::writeScreenshot(session_->runtime(), a, e)) return false;
+        session_->runtime().trace().write("screenshot", "file=" + rt::Trace::quote(a));
+        return true;
+    });
     add("dump", [this](const std::string& a, std::string& e) {
         std::istringstream in(a);
         std::string what;

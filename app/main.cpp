@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/driver.h"
+#include "app/front/window_app.h"
 #include "hub/package_class.h"
 
 namespace {
@@ -27,7 +28,8 @@ void usage(std::ostream& out) {
            "  --settings FILE settings over the built-in defaults\n"
            "  --module NAME   run one game module alone, without the hub\n"
            "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
-           "  --trace         print every trace line (see docs/trace.md)\n";
+           "  --trace         print every trace line (see docs/trace.md)\n"
+           "  --screenshot FILE  after the script, write the stage as a PNG\n";
 }
 
 std::filesystem::path exeDir() {
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     options.modulesDir = exeDir() / "modules";
     options.dataDir = userDataDir();
     bool headless = false, trace = false;
-    std::string script;
+    std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* flag) -> std::string {
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
             options.dataDir = value("--data-dir");
         } else if (a == "--settings") {
             options.settingsFile = value("--settings");
+        } else if (a == "--screenshot") {
+            screenshot = value("--screenshot");
         } else if (a == "--modules-dir") {
             options.modulesDir = value("--modules-dir");
         } else if (a == "--module") {
@@ -98,18 +102,29 @@ int main(int argc, char** argv) {
         }
     }
     if (!headless) {
-        std::cerr << "kisshub: the window is not built yet; run with --headless\n";
-        return 1;
+        if (trace) options.traceEcho = &std::cout;
+        return app::runWindow(options, hubFactory());
     }
     if (trace) options.traceEcho = &std::cout;
     options.headless = true;
     app::Driver driver(options, hubFactory(), std::cout);
-    if (script.empty()) return 0;
-    if (script == "-") return driver.run(std::cin, "stdin");
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "kisshub: cannot read script " << script << "\n";
-        return 66;
+    int code = 0;
+    if (script == "-") {
+        code = driver.run(std::cin, "stdin");
+    } else if (!script.empty()) {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "kisshub: cannot read script " << script << "\n";
+            return 66;
+        }
+        code = driver.run(in, script);
     }
-    return driver.run(in, script);
+    if (!screenshot.empty()) {
+        std::string error;
+        if (!driver.execute("screenshot " + screenshot, error)) {
+            std::cerr << "kisshub: " << error << "\n";
+            return code ? code : 1;
+        }
+    }
+    return code;
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace app::front {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void premultiplied(rt::Color c, double coverage, float out[4]) {
     float a = static_cast<float>((c & 0xFF) / 255.0 * std::clamp(coverage, 0.0, 1.0));
@@ -15,6 +16,17 @@ void premultiplied(rt::Color c, double coverage, float out[4]) {
     out[1] = static_cast<float>((c >> 16) & 0xFF) / 255.0f * a;
     out[2] = static_cast<float>((c >> 8) & 0xFF) / 255.0f * a;
     out[3] = a;
+}
+
+// Writes one pixel n times by doubling copies: quick even in unoptimised builds.
+void repeatPixel(uint8_t* d, size_t n, const uint8_t pixel[4]) {
+    if (n == 0) return;
+    std::memcpy(d, pixel, 4);
+    for (size_t done = 1; done < n;) {
+        size_t chunk = std::min(done, n - done);
+        std::memcpy(d + done * 4, d, chunk * 4);
+        done += chunk;
+    }
 }
 
 }  // namespace
@@ -42,8 +54,9 @@ void Canvas::fill(rt::Color color, PixelBox box) {
     float p[4];
     premultiplied(color, 1.0, p);
     uint8_t b[4] = {toByte(p[0]), toByte(p[1]), toByte(p[2]), toByte(p[3])};
+    if (box.empty()) return;
     for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) std::copy(b, b + 4, &bytes_[(static_cast<size_t>(y) * width_ + x) * 4]);
+        repeatPixel(&bytes_[(static_cast<size_t>(y) * width_ + box.left) * 4], static_cast<size_t>(box.width()), b);
 }
 
 void Canvas::blend(int x, int y, rt::Color color, double coverage) {
@@ -51,6 +64,28 @@ void Canvas::blend(int x, int y, rt::Color color, double coverage) {
     float p[4];
     premultiplied(color, coverage, p);
     blendPremultiplied(x, y, p);
+}
+
+void Canvas::blendSpan(int y, int x0, int x1, rt::Color color, double alpha) {
+    if (y < clip_.top || y >= clip_.bottom) return;
+    x0 = std::max(x0, clip_.left);
+    x1 = std::min(x1, clip_.right);
+    if (x0 >= x1) return;
+    float p[4];
+    premultiplied(color, alpha, p);
+    if (p[3] <= 0) return;
+    uint8_t* d = &bytes_[(static_cast<size_t>(y) * width_ + x0) * 4];
+    uint8_t* end = d + static_cast<size_t>(x1 - x0) * 4;
+    if (p[3] >= 1.0f) {  // opaque: a plain copy
+        uint8_t b[4] = {toByte(p[0]), toByte(p[1]), toByte(p[2]), 255};
+        repeatPixel(d, static_cast<size_t>(x1 - x0), b);
+        return;
+    }
+    // Integer source-over in 0..255 for the long runs inside shapes.
+    int src[4] = {toByte(p[0]), toByte(p[1]), toByte(p[2]), toByte(p[3])};
+    int keep = 255 - src[3];
+    for (; d < end; d += 4)
+        for (int i = 0; i < 4; ++i) d[i] = static_cast<uint8_t>(src[i] + (d[i] * keep + 127) / 255);
 }
 
 void Canvas::blendPremultiplied(int x, int y, const float src[4]) {

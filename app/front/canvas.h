@@ -33,6 +33,8 @@ public:
     void fill(rt::Color color) { fill(color, {0, 0, width_, height_}); }
     /// Blends a straight 0xRRGGBBAA colour, its alpha times coverage, over one pixel inside the clip.
     void blend(int x, int y, rt::Color color, double coverage);
+    /// Blends a straight colour times alpha over the pixels [x0, x1) of row y inside the clip.
+    void blendSpan(int y, int x0, int x1, rt::Color color, double alpha);
     /// Blends premultiplied components (0..1) over one pixel inside the clip.
     void blendPremultiplied(int x, int y, const float rgba[4]);
     /// Blends a whole layer over this canvas with its top-left at (x, y), times alpha.

@@ -94,7 +94,7 @@ void Renderer::drawArt(const rt::Art& art, Canvas& canvas, const rt::Matrix& toC
     } else if (const auto* b = std::get_if<rt::RoundRect>(&art)) {
         rt::Rect box = rt::artBox(art);
         shapes.shape(toCanvas, Kind::RoundRect, box, b->radius, {b->fill, b->line, outline, false, alpha});
-        text_.paint(canvas, toCanvas, {b->label, labelSize(b->height), b->labelColor, box, true}, alpha);
+        text_.paint(canvas, toCanvas, {b->label, labelSize(b->height), b->labelColor, box, true, true}, alpha);
     } else if (const auto* t = std::get_if<rt::TextArt>(&art)) {
         text_.paint(canvas, toCanvas, {t->text, t->size, t->color, rt::artBox(art), false}, alpha);
     }

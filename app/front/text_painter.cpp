@@ -16,6 +16,7 @@ namespace app::front {
 namespace {
 
 constexpr double kGutter = 2;   // text fields keep this much space inside their box
+constexpr double kLabelPadding = 6;  // a centred label keeps this much from the sides of its face
 constexpr size_t kMaxFonts = 24;  // sizes open at once; resizing the window moves through many
 
 struct FontCloser {
@@ -37,6 +38,15 @@ struct TextPainter::Cache {
     bool ttf = false;
     std::map<int, std::unique_ptr<TTF_Font, FontCloser>> fonts;
     std::map<std::string, Line> lines;
+
+    // The largest size up to px at which one line of text is at most `width` pixels wide.
+    int fitted(std::string_view text, int px, double width) {
+        TTF_Font* f = font(px);
+        int w = 0, h = 0;
+        std::string z(text);
+        if (!f || TTF_SizeUTF8(f, z.c_str(), &w, &h) != 0 || w <= width) return px;
+        return static_cast<int>(px * std::max(width, 0.0) / w);
+    }
 
     TTF_Font* font(int px) {
         if (auto it = fonts.find(px); it != fonts.end()) return it->second.get();
@@ -102,6 +112,8 @@ void TextPainter::paint(Canvas& canvas, const rt::Matrix& toCanvas, const Block&
     if (px < 2) return;  // below legibility; also keeps zero scales out
     px = std::min(px, 400);
     const rt::Rect& box = block.box;
+    if (block.centred && block.fit) px = cache_->fitted(block.text, px, (box.width - 2 * kLabelPadding) * s);
+    if (px < 2) return;
     int wrap = block.centred ? 0 : std::max(1, static_cast<int>((box.width - 2 * kGutter) * s));
     const rt::Pixels* line = cache_->line(block.text, px, block.color, wrap, block.centred);
     if (!line) return;

@@ -20,7 +20,8 @@ public:
         double size = 16;
         rt::Color color = 0x202020FF;
         rt::Rect box;          // local space
-        bool centred = false;  // one block centred on the box, unclipped; else wrapped from the top-left, clipped to the box
+        bool centred = false;  // centred on the box, unclipped; else wrapped from the top-left, clipped to the box
+        bool fit = false;      // centred text shrinks to fit the box's width
     };
 
     explicit TextPainter(const std::filesystem::path& font = kDefaultFont);
