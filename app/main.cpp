@@ -10,6 +10,7 @@
 #include "app/driver.h"
 #include "app/front/window_app.h"
 #include "hub/package_class.h"
+#include "services/hub_services_impl.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::filesystem::path userDataDir() {
 }
 
 app::HubFactory hubFactory() {
-    return [](rt::Movie& movie) { return hub::makeHub(movie); };
+    return [](rt::Movie& movie) { return hub::makeHub(movie, std::make_unique<services::HubServicesImpl>(movie)); };
 }
 
 }  // namespace

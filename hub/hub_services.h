@@ -1,16 +1,26 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace rt {
-class DisplayObject;
+struct Pixels;
 }
 
 namespace hub {
 
 class PackageClass;
 
-/// The hub's calls into advertising, configuration, achievements, push and promotion. Every call
-/// does nothing here; the hub services fill them in.
+/// One cross-promotion entry of the configuration values; bmp is always empty text.
+struct CrossPromotionEntry {
+    std::string campaign, image_url, click_url, bmp;
+    bool operator==(const CrossPromotionEntry&) const = default;
+};
+using CrossPromotionEntries = std::array<CrossPromotionEntry, 3>;
+
+/// The hub's calls into advertising, configuration, achievements and push, and the configuration
+/// values that its tiles and sticker read. Every call does nothing here; the hub services fill them in.
 class HubServices {
 public:
     virtual ~HubServices() = default;
@@ -19,27 +29,24 @@ public:
     // Start-up, in the order the hub makes them.
     virtual void initPush() {}
     virtual void initAchievements() {}
+    /// The banner of the phone or tablet unit made, the first configuration request, then loaded and hidden.
     virtual void createBanner(bool /*isPhone*/) {}
-    // Banner and configuration as the hub moves between its screens.
-    virtual void showAdBanner(bool /*bottom*/) {}
+    // The banner, ad breaks and the configuration request.
+    virtual void alignBanner(std::string_view /*vAlign*/, std::string_view /*hAlign*/) {}
     virtual void showBanner() {}
-    virtual void hideAdBanner() {}
-    virtual void requestConfiguration() {}
-    virtual void unlockAchievement(const std::string& /*key*/) {}
-    // Promotion.
-    virtual void initCrossPromotion() {}
-    virtual void initYoYo(rt::DisplayObject& /*sticker*/) {}
-    // The ten service events.
-    virtual void showTopBanner() {}
-    virtual void showBottomBanner() {}
     virtual void hideBanner() {}
     virtual void checkInterstitial() {}
-    virtual void onMoreGamesClick() {}
-    virtual void onRateUsClick() {}
-    virtual void onFeedBack() {}
-    virtual void hideYoYo() {}
-    virtual void showYoYo() {}
-    virtual void onAchievement() {}
+    virtual void requestConfiguration() {}
+    // Achievements and push.
+    virtual void unlockAchievement(const std::string& /*key*/) {}
+    virtual void showAchievement() {}
+    virtual void resetBadge() {}
+    // The configuration values: without services, three entries without links or images.
+    [[nodiscard]] virtual CrossPromotionEntries crossPromotion() const { return {}; }
+    /// The prefetched promotion picture once it has loaded; null before, and after a failed load.
+    [[nodiscard]] virtual std::shared_ptr<const rt::Pixels> promoImage() const { return nullptr; }
+    [[nodiscard]] virtual std::string promoLink() const { return {}; }
+    [[nodiscard]] virtual std::string promoCampaign() const { return {}; }
 };
 
 }  // namespace hub

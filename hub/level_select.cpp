@@ -1,6 +1,7 @@
 #include "hub/level_select.h"
 
 #include "hub/package_class.h"
+#include "kit/sound/volume_control_main.h"
 
 namespace hub {
 
@@ -11,6 +12,6 @@ LevelSelect_2::LevelSelect_2(rt::Movie& movie, const rt::ClipDef* def) : Clip(mo
     });
 }
 
-void registerKitClips(rt::Library& /*library*/) {}
+void registerKitClips(rt::Library& library) { kit::VolumeControl_Main::define(library); }
 
 }  // namespace hub

@@ -2,12 +2,30 @@
 
 #include "hub/art/hub_art.h"
 #include "hub/level_select.h"
+#include "kit/sound/sound_setting.h"
 #include "runtime/display/stage.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
 #include "runtime/sound/mixer.h"
 
 namespace hub {
+
+namespace {
+
+// The hub's sound setting as the mute button reaches it.
+class HubSoundSetting : public kit::SoundSetting {
+public:
+    explicit HubSoundSetting(rt::Movie& movie) : movie_(movie) {}
+    bool muteStatus() const override { return PackageClass::statics(movie_).muteStatus; }
+    void setMuteStatus(bool soundOn) override { PackageClass::statics(movie_).muteStatus = soundOn; }
+    rt::LocalStore& sharedObjectData() override { return *PackageClass::statics(movie_).sharedObjectData; }
+    void flushSharedObjectData() override { PackageClass::flushSharedObjectData(movie_); }
+
+private:
+    rt::Movie& movie_;
+};
+
+}  // namespace
 
 PackageClass::PackageClass(rt::Movie& movie, std::unique_ptr<HubServices> services)
     : Clip(movie, movie.library().clipDef("PackageClass")),
@@ -32,6 +50,10 @@ PackageClass::PackageClass(rt::Movie& movie, std::unique_ptr<HubServices> servic
         data["soundEnabled"] = true;
         s.sharedObjectData->flush();
     }
+
+    // The mute button was built with the frame, before the setting was read: show what was read.
+    if (auto* button = dynamic_cast<rt::Clip*>(childByName("volumeControl")); button && !s.muteStatus)
+        button->gotoAndStop(2);
 
     // 3. The single instance; 4. the cover, kept until the leave-game alert.
     s.instance = rt::Ref<PackageClass>(this);
@@ -65,21 +87,24 @@ void PackageClass::init() {
     stage()->addEventListener(rt::events::kMouseDown, rt::Handler::bind<&PackageClass::setImmersive>(*this));
     struct Route {
         const char* type;
-        void (HubServices::*call)();
+        void (*call)(PackageClass&, rt::Event&);
     };
-    // Registered in this order; each forwards to the hub services.
+    // Registered in this order.
     static constexpr Route routes[] = {
-        {"SHOWTOPBANNER", &HubServices::showTopBanner},   {"SHOWBOTBANNER", &HubServices::showBottomBanner},
-        {"HIDEBANNER", &HubServices::hideBanner},         {"CHECKINTERSTITIAL", &HubServices::checkInterstitial},
-        {"SHOWMOREGAMES", &HubServices::onMoreGamesClick}, {"RATEUS", &HubServices::onRateUsClick},
-        {"FEEDBACK", &HubServices::onFeedBack},           {"HIDEYOYO", &HubServices::hideYoYo},
-        {"SHOWYOYO", &HubServices::showYoYo},             {"ACHIEVEMENTS", &HubServices::onAchievement}};
+        {"SHOWTOPBANNER", [](PackageClass& h, rt::Event&) { h.showTopBanner(); }},
+        {"SHOWBOTBANNER", [](PackageClass& h, rt::Event&) { h.showBottomBanner(); }},
+        {"HIDEBANNER", [](PackageClass& h, rt::Event&) { hideAdBanner(h.movie()); }},
+        {"CHECKINTERSTITIAL", [](PackageClass& h, rt::Event&) { checkInterstitial(h.movie()); }},
+        {"SHOWMOREGAMES", [](PackageClass& h, rt::Event& e) { h.onMoreGamesClick(e); }},
+        {"RATEUS", [](PackageClass& h, rt::Event&) { h.onRateUsClick(); }},
+        {"FEEDBACK", [](PackageClass& h, rt::Event&) { h.onFeedBack(); }},
+        {"HIDEYOYO", [](PackageClass& h, rt::Event&) { hideYoYo(h.movie()); }},
+        {"SHOWYOYO", [](PackageClass& h, rt::Event&) { h.showYoYo(); }},
+        {"ACHIEVEMENTS", [](PackageClass& h, rt::Event&) { h.onAchievement(); }}};
     for (const Route& r : routes) {
-        auto call = r.call;
-        stage()->addEventListener(r.type, rt::Handler::fn(*this, r.type, [this, call, type = r.type](rt::Event& e) {
+        stage()->addEventListener(r.type, rt::Handler::fn(*this, r.type, [this, call = r.call, type = r.type](rt::Event& e) {
             runtime().trace().write("service", std::string("event type=") + rt::Trace::quote(type));
-            if (std::string_view(type) == "SHOWMOREGAMES") e.stopImmediatePropagation();
-            (services_.get()->*call)();
+            call(*this, e);
         }));
     }
     services_->createBanner(s.isPhone);
@@ -102,18 +127,18 @@ void PackageClass::onPlayBtnClick() {
     if (rt::Clip* tap = placed("tap_click"))
         tap->removeEventListener(rt::events::kClick, rt::Handler::bind<&PackageClass::onPlayBtnClick>(*this));
     gotoAndStop("LevelSelect");
-    services_->initCrossPromotion();
+    initCrossPromotion();
     services_->showBanner();
     platform().analytics().logEvent("Game Start");
 }
 
 void PackageClass::frameLevelSelect() {
-    services_->showAdBanner(false);
+    showAdBanner(movie(), false);
     if (rt::Clip* select = placed("levelSelect")) select->gotoAndStop("LevelSelect1");
 }
 
 void PackageClass::frameGameScreen() {
-    if (rt::Clip* sticker = placed("gs_StickerLoader")) services_->initYoYo(*sticker);
+    if (rt::Clip* sticker = placed("gs_StickerLoader")) initYoYo(*sticker);
     stop();
     if (rt::Clip* home = placed("btnHome")) {
         home->buttonMode = true;
@@ -162,6 +187,7 @@ std::unique_ptr<rt::DisplayObject> makeHub(rt::Movie& movie, std::unique_ptr<Hub
     movie.runtime().stage().setFrameRate(24);
     // The settings store is opened when the class loads, before its constructor.
     PackageClass::statics(movie).sharedObjectData = &movie.store("LevelData");
+    kit::SoundSetting::install(movie, std::make_unique<HubSoundSetting>(movie));
     return std::make_unique<PackageClass>(movie, std::move(services));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     static constexpr std::array<const char*, 8> Name = {"0",           "Select - GS",  "Select - SW", "Select - HT",
                                                         "Select - SMO", "Select - PK", "Select - MBU", "Select - BZ"};
 
+    /// What the hub hands to push registration.
+    static constexpr const char* kPushApplicationId = "73";
+    static constexpr const char* kApplicationVersion = "1.0";
+    static constexpr const char* kPushEnvironment = "production";
+
     PackageClass(rt::Movie& movie, std::unique_ptr<HubServices> services);
     ~PackageClass() override;
 
@@ -45,6 +51,32 @@ public:
     static void flushSharedObjectData(rt::Movie& movie);
     /// The no-connection alert, where alerts are supported.
     static void showNetConnectionAlert(rt::Movie& movie);
+    /// The configuration request's address.
+    static std::string freqURL(rt::Movie& movie);
+
+    // Hub service calls, class-level: they reach the hub through its single instance.
+    static void showAdBanner(rt::Movie& movie, bool bottom);
+    static void hideAdBanner(rt::Movie& movie);
+    static void checkInterstitial(rt::Movie& movie);
+    static void hideYoYo(rt::Movie& movie);
+    // The handlers of the service events that are not class-level.
+    void showTopBanner();
+    void showBottomBanner();
+    void onMoreGamesClick(rt::Event& event);
+    void onRateUsClick();
+    void onFeedBack();
+    void showYoYo();
+    void onAchievement();
+    /// The store rating page of this app.
+    [[nodiscard]] std::string ratingPage();
+
+    // Cross-promotion tiles and the promotion sticker.
+    void initCrossPromotion();
+    void onLoadComplete(int holder, uint64_t fill, std::shared_ptr<const rt::Pixels> image);
+    void onLoadFail(int holder, uint64_t fill);
+    void onCrossPromotion(rt::Event& click);
+    void initYoYo(rt::Clip& sticker);
+    void YoYoClicked();  // NOLINT: design name
 
     void hello();
     void onPlayBtnClick();
@@ -85,6 +117,8 @@ private:
     void removeCover();
     void dropLoader();
     void contentEvent(const char* type);
+    bool online();  // else the no-connection alert
+    [[nodiscard]] rt::Container* promotionHolder(int n) const;
 
     std::unique_ptr<HubServices> services_;
     std::unique_ptr<rt::DisplayObject> coverOwned_;  // the cover while it is not shown
@@ -93,6 +127,7 @@ private:
     rt::Ref<rt::Loader> loader_;
     int levelNum_ = 0;
     rt::TimerHandle splash_;
+    uint64_t promotionFill_ = 0;  // tile images of an earlier fill are dropped
 };
 
 /// Registers the hub's library and makes its document object.

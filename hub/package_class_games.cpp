@@ -24,7 +24,7 @@ void PackageClass::loadGame(rt::Event& click) {
     if (n < 1 || n > 7) return;
     levelNum_ = n;
     platform().analytics().logEvent(Name[static_cast<size_t>(levelNum_)]);
-    services_->hideAdBanner();
+    hideAdBanner(movie());
     gotoAndStop("gameScreen");
     dropLoader();
     rt::Clip* container = placed("gameContainer");
@@ -76,8 +76,8 @@ void PackageClass::backCloseHandler1() {
         dropLoader();
     }
     gotoAndStop("LevelSelect");
-    services_->initCrossPromotion();
-    services_->showAdBanner(false);
+    initCrossPromotion();
+    showAdBanner(movie(), false);
 }
 
 void PackageClass::backCloseHandlerNo1() {

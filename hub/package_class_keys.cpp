@@ -15,7 +15,7 @@ void PackageClass::showBackAlert() {
     if (!platform().alerts().isSupported()) return;
     std::string label = currentLabel();
     if (label == "LevelSelect") {
-        services_->hideAdBanner();
+        services_->hideBanner();
         gotoAndStop("IntroPage");
     } else if (label == "gameScreen") {
         exitChapter();

@@ -18,6 +18,8 @@ public:
 
     void setClock(std::function<double()> now) { now_ = std::move(now); }
     void setEcho(std::ostream* out) { echo_ = out; }
+    /// Keeps only the newest lines (a long window session); 0 keeps every line.
+    void setKeep(size_t lines) { keep_ = lines; }
     void write(std::string_view channel, std::string details);
 
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
@@ -32,6 +34,7 @@ private:
     std::function<double()> now_;
     std::vector<Line> lines_;
     std::ostream* echo_ = nullptr;
+    size_t keep_ = 0;
 };
 
 }  // namespace rt

@@ -100,7 +100,9 @@ void Mixer::stopAll() {
 
 std::vector<Mixer::Playing> Mixer::playing() const {
     std::vector<Playing> out;
-    for (const auto& c : channels_) out.push_back({c->movie().name(), c->linkName(), c->startPosition(), c->volume()});
+    for (const auto& c : channels_)
+        out.push_back({c->movie().name(), c->linkName(), c->startPosition(), c->volume(), c->id(), c->position(),
+                       c->effectiveVolume(), c->lengthMs()});
     return out;
 }
 

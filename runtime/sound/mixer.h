@@ -46,6 +46,10 @@ public:
     struct Playing {
         std::string movie, link;
         double start, volume;
+        ObjectId channel;         // tells a restarted sound from one playing on
+        double position = 0;      // ms into the sound
+        double effectiveVolume = 0;
+        double length = 0;
     };
 
     explicit Mixer(Runtime& runtime) : runtime_(runtime) {}

@@ -12,22 +12,30 @@
 
 namespace hub::test {
 
-/// Records every hub-service call by name.
+/// Records every hub-service call by name, and hands out configuration values a test sets.
 struct RecordingServices : HubServices {
     explicit RecordingServices(std::vector<std::string>& log) : log(log) {}
     std::vector<std::string>& log;
+    CrossPromotionEntries entries;
+    std::shared_ptr<const rt::Pixels> promo;
+    std::string link, campaign;
     void initPush() override { log.push_back("initPush"); }
     void initAchievements() override { log.push_back("initAchievements"); }
     void createBanner(bool phone) override { log.push_back(phone ? "createBanner phone" : "createBanner tablet"); }
-    void showAdBanner(bool bottom) override { log.push_back(bottom ? "showAdBanner bottom" : "showAdBanner top"); }
+    void alignBanner(std::string_view v, std::string_view h) override {
+        log.push_back("alignBanner " + std::string(v) + " " + std::string(h));
+    }
     void showBanner() override { log.push_back("showBanner"); }
-    void hideAdBanner() override { log.push_back("hideAdBanner"); }
+    void hideBanner() override { log.push_back("hideBanner"); }
+    void checkInterstitial() override { log.push_back("checkInterstitial"); }
     void requestConfiguration() override { log.push_back("requestConfiguration"); }
     void unlockAchievement(const std::string& key) override { log.push_back("unlock " + key); }
-    void initCrossPromotion() override { log.push_back("initCrossPromotion"); }
-    void initYoYo(rt::DisplayObject&) override { log.push_back("initYoYo"); }
-    void checkInterstitial() override { log.push_back("checkInterstitial"); }
-    void showYoYo() override { log.push_back("showYoYo"); }
+    void showAchievement() override { log.push_back("showAchievement"); }
+    void resetBadge() override { log.push_back("resetBadge"); }
+    CrossPromotionEntries crossPromotion() const override { return entries; }
+    std::shared_ptr<const rt::Pixels> promoImage() const override { return promo; }
+    std::string promoLink() const override { return link; }
+    std::string promoCampaign() const override { return campaign; }
 };
 
 /// The hub started headless through the driver, with recorded service calls.
@@ -42,6 +50,7 @@ struct HubFixture : ::testing::Test {
         return d;
     }();
     std::unique_ptr<app::Driver> driver;
+    RecordingServices* recorder = nullptr;  // owned by the hub
 
     void writeSettings(const std::string& json) {
         std::filesystem::create_directories(dir);
@@ -55,7 +64,9 @@ struct HubFixture : ::testing::Test {
         app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES};
         if (std::filesystem::exists(dir / "settings.json")) o.settingsFile = dir / "settings.json";
         driver = std::make_unique<app::Driver>(o, [this](rt::Movie& m) {
-            return makeHub(m, std::make_unique<RecordingServices>(calls));
+            auto made = std::make_unique<RecordingServices>(calls);
+            recorder = made.get();
+            return makeHub(m, std::move(made));
         }, out);
     }
     void run(const std::string& lines) {

@@ -18,7 +18,7 @@ TEST_F(HubFixture, StartUpReadsTheSoundSettingFromLevelData) {
         start();
         EXPECT_EQ(runtime().mixer().globalVolume(), c.volume) << c.stored;
         EXPECT_EQ(hub().statics().muteStatus, c.muteStatus) << c.stored;
-        if (!c.after.empty()) {
+        if (!c.after.empty()) {  // first run
             EXPECT_EQ(hub().statics().sharedObjectData->onDisk().dump(), c.after) << "first run: written and flushed";
         }
         run("activate");
@@ -53,8 +53,8 @@ TEST_F(HubFixture, EachTapOnIntroLeadsToLevelSelectOnceAndBackRearmsIt) {
     EXPECT_EQ(label(), "LevelSelect");
     EXPECT_EQ(count("analytics", "name=\"Game Start\""), 1u);
     // The frame's own script runs once the tap's handler has returned, so it places the banner last.
-    EXPECT_EQ(calls, (std::vector<std::string>{"initPush", "initAchievements", "createBanner phone", "initCrossPromotion",
-                                               "showBanner", "showAdBanner top"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"initPush", "initAchievements", "createBanner phone", "showBanner",
+                                               "alignBanner ALIGN_TOP ALIGN_CENTER", "showBanner"}));
     run("key back");
     EXPECT_EQ(label(), "IntroPage");
     run("tap root.tap_click");
@@ -90,7 +90,7 @@ TEST_F(HubFixture, BackKeyByFrameAndAlertSupport) {
         EXPECT_EQ(label(), c.label);
         auto open = driver->session().platform().alerts().openAlerts();
         EXPECT_EQ(open.empty() ? std::string() : open.back().message, c.alert);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "hideAdBanner"), c.bannerHidden ? 1 : 0);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "hideBanner"), c.bannerHidden ? 1 : 0);
         EXPECT_FALSE(traced("hosted", "own-key-handler")) << "only the hub handles keys";
         EXPECT_EQ(hub().coverShown(), c.alert.find("Love Course") != std::string::npos);
     }
@@ -111,14 +111,15 @@ TEST_F(HubFixture, GameButtonLoadsItsModuleAndHandsOverTheHostOnce) {
     toLevelSelect();
     calls.clear();
     run("tap root.levelSelect.firstScreen.game1_btn");
-    EXPECT_EQ(calls, (std::vector<std::string>{"requestConfiguration", "hideAdBanner", "initYoYo"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"requestConfiguration", "hideBanner"}));
     EXPECT_TRUE(traced("analytics", "name=\"Select - GS\""));
     EXPECT_EQ(label(), "gameScreen");
     EXPECT_EQ(hub().levelNum(), 1);
     run("wait 1");
     EXPECT_EQ(count("hosted", "setPackageClass"), 1u);
     run("tap root.gameContainer.loader.hostedRoot");
-    EXPECT_EQ(calls.back(), "showYoYo");
+    EXPECT_EQ(calls.back(), "requestConfiguration") << "SHOWYOYO sends the configuration request";
+    EXPECT_TRUE(hub().placed("gs_StickerLoader")->visible()) << "and shows the sticker";
     EXPECT_NE(std::find(calls.begin(), calls.end(), "unlock ACH_7"), calls.end()) << "the host relays the key";
     EXPECT_NE(std::find(calls.begin(), calls.end(), "checkInterstitial"), calls.end());
 }
@@ -142,10 +143,13 @@ TEST_F(HubFixture, LeavingWithYesOrNoBeforeAndAfterTheLoadFinished) {
         EXPECT_EQ(traced("hosted", "gameClosed"), c.contentEvent == "gameClosed");
         EXPECT_EQ(traced("hosted", "gameResumed"), c.contentEvent == "gameResumed");
         if (c.answer == "Yes") {
-            EXPECT_EQ(calls, (std::vector<std::string>{"initCrossPromotion", "showAdBanner top", "showAdBanner top"}));
+            EXPECT_EQ(calls, (std::vector<std::string>{"alignBanner ALIGN_TOP ALIGN_CENTER", "showBanner",
+                                                       "alignBanner ALIGN_TOP ALIGN_CENTER", "showBanner"}));
             EXPECT_EQ(hub().loader(), nullptr);
             run("release-loads\nwait 100");
-            if (!c.loaded) EXPECT_FALSE(traced("hosted", "made")) << "an abandoned load never completes";
+            if (!c.loaded) {
+                EXPECT_FALSE(traced("hosted", "made")) << "an abandoned load never completes";
+            }
         }
     }
 }
@@ -202,6 +206,30 @@ TEST(HubUtil, TabletFromTheLongerSideInInches) {
         EXPECT_EQ(util::isTablet(stage, screen), c.tablet) << c.dpi << " " << c.w << " " << c.h;
         EXPECT_EQ(util::isPhone(stage, screen), !c.tablet);
     }
+}
+
+}  // namespace
+}  // namespace hub::test
+
+namespace hub::test {
+namespace {
+
+TEST_F(HubFixture, MuteButtonShowsTheStoredSettingAndItsPressesStayOffTheStage) {
+    writeLevelData(R"({"previouslyViewed":true,"soundEnabled":false})");
+    start();
+    auto* button = hub().placed("volumeControl");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->className(), "VolumeControl_Main");
+    EXPECT_EQ(button->currentFrame(), 2) << "a stored off setting shows the off frame from the start";
+    size_t before = count("fullscreen", "immersive");
+    run("tap root.volumeControl");
+    EXPECT_EQ(count("fullscreen", "immersive"), before) << "the mute button's press stops at the button";
+    EXPECT_EQ(runtime().mixer().globalVolume(), 1);
+    EXPECT_TRUE(hub().statics().muteStatus);
+    EXPECT_EQ(hub().statics().sharedObjectData->onDisk().value("soundEnabled", false), true);
+    run("restart");
+    EXPECT_EQ(runtime().mixer().globalVolume(), 1) << "the choice survives a restart";
+    EXPECT_EQ(hub().placed("volumeControl")->currentFrame(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "runtime/core/trace.h"
+
+#include <gtest/gtest.h>
+
+namespace rt {
+namespace {
+
+TEST(Trace, QuotesTextsAsJsonAndKeepsTheNewestLinesWhenCapped) {
+    EXPECT_EQ(Trace::quote("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+    Trace trace;
+    double now = 12.25;
+    trace.setClock([&] { return now; });
+    trace.write("store", "write");
+    EXPECT_EQ(Trace::format(trace.lines()[0]), "12.2 store write");
+    trace.setKeep(3);
+    for (int i = 0; i < 20; ++i) trace.write("n", std::to_string(i));
+    ASSERT_GE(trace.lines().size(), 3u);
+    EXPECT_LE(trace.lines().size(), 6u);
+    EXPECT_EQ(trace.lines().back().details, "19");
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,70 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "runtime/movie/movie.h"
+#include "runtime/movie/runtime.h"
+#include "runtime/platform/platform.h"
+#include "runtime/web/scripted_web_client.h"
+
+namespace services::test {
+
+/// A headless runtime with its platform and a hub movie, over a data folder of its own that a
+/// restart keeps.
+struct ServicesFixture : ::testing::Test {
+    std::filesystem::path dir = [] {
+        const char* base = std::getenv("KISSHUB_TEST_TMP");
+        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+                 ("services-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(d);
+        return d;
+    }();
+    std::unique_ptr<rt::Runtime> runtime;
+    rt::Movie* movie = nullptr;
+
+    ServicesFixture() { boot(); }
+
+    void boot() {
+        movie = nullptr;
+        runtime.reset();
+        runtime = std::make_unique<rt::Runtime>(rt::RuntimeOptions{.dataDir = dir});
+        runtime->installPlatform(std::make_unique<rt::Platform>(*runtime, rt::Platform::Def{.headless = true}));
+        movie = &runtime->createMovie("hub");
+    }
+    /// The app ends (its stores are written) and starts again over the same data.
+    void restart() { boot(); }
+    rt::Platform& platform() { return runtime->platform(); }
+    rt::ScriptedWebClient& web() { return dynamic_cast<rt::ScriptedWebClient&>(platform().web().client()); }
+    /// Delivers what the web has answered.
+    void deliver() { runtime->advance(0); }
+    void replyNext(const std::string& text) {
+        ASSERT_TRUE(web().replyNext(text));
+        deliver();
+    }
+    /// Answers the oldest pending request for that address.
+    bool answer(const std::string& url, const std::string& bytes) {
+        for (const auto& p : web().pending())
+            if (p.url == url) {
+                bool ok = web().replyBytes(p.id, bytes);
+                deliver();
+                return ok;
+            }
+        return false;
+    }
+    std::vector<std::string> lines(const std::string& channel) { return runtime->trace().channelLines(channel); }
+    size_t count(const std::string& channel, const std::string& fragment) {
+        size_t n = 0;
+        for (const auto& l : lines(channel))
+            if (l.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+}  // namespace services::test
