@@ -13,11 +13,7 @@ namespace app {
 
 namespace {
 
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string num(double v) { return rt::Trace::number(v); }
 
 std::string describe(const rt::DisplayObject& o) {
     std::string s = (o.name().empty() ? std::string("?") : o.name());

@@ -37,6 +37,12 @@ std::string Trace::format(const Line& line) {
     return out;
 }
 
+std::string Trace::number(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
 std::string Trace::quote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {

@@ -11,11 +11,7 @@
 namespace rt {
 
 namespace {
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string num(double v) { return rt::Trace::number(v); }
 }  // namespace
 
 SoundChannel::SoundChannel(Movie& movie, Mixer& mixer, const SoundDef& sound, double startMs, double volume, int loops)

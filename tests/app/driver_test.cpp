@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include "tests/support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -11,14 +12,7 @@ namespace {
 // Runs a script against one module alone and keeps what it printed.
 struct DriverTest : ::testing::Test {
     std::ostringstream out;
-    std::filesystem::path dir = [] {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                 ("driver-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(d);
-        return d;
-    }();
+    std::filesystem::path dir = test_support::freshDir("driver");
 
     SessionOptions options(std::string module = "fixture_module") {
         return {.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES, .module = std::move(module), .traceEcho = &out};

@@ -9,6 +9,7 @@
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/sound/mixer.h"
+#include "tests/support/temp_dir.h"
 
 namespace hub::test {
 
@@ -42,13 +43,7 @@ struct RecordingServices : HubServices {
 struct HubFixture : ::testing::Test {
     std::ostringstream out;
     std::vector<std::string> calls;
-    std::filesystem::path dir = [] {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                 ("hub-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(d);
-        return d;
-    }();
+    std::filesystem::path dir = test_support::freshDir("hub");
     std::unique_ptr<app::Driver> driver;
     RecordingServices* recorder = nullptr;  // owned by the hub
 

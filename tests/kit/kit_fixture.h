@@ -14,22 +14,12 @@
 #include "runtime/movie/runtime.h"
 #include "runtime/sound/mixer.h"
 #include "runtime/timeline/clip.h"
+#include "tests/support/temp_dir.h"
 
 namespace kit::test {
 
 /// A data folder of its own for the running test, emptied first.
-inline std::filesystem::path freshDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        std::string("kit-") + (info ? info->test_suite_name() + std::string("-") + info->name() : "none");
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const char* base = std::getenv("KISSHUB_TEST_TMP");
-    auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-               (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
+inline std::filesystem::path freshDataDir() { return test_support::freshDir("kit"); }
 
 inline constexpr double kMusicMs = 30000;  // looping music
 inline constexpr double kPopMs = 500;      // one-shot

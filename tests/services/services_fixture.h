@@ -12,20 +12,14 @@
 #include "runtime/movie/runtime.h"
 #include "runtime/platform/platform.h"
 #include "runtime/web/scripted_web_client.h"
+#include "tests/support/temp_dir.h"
 
 namespace services::test {
 
 /// A headless runtime with its platform and a hub movie, over a data folder of its own that a
 /// restart keeps.
 struct ServicesFixture : ::testing::Test {
-    std::filesystem::path dir = [] {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        auto d = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                 ("services-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(d);
-        return d;
-    }();
+    std::filesystem::path dir = test_support::freshDir("services");
     std::unique_ptr<rt::Runtime> runtime;
     rt::Movie* movie = nullptr;
 

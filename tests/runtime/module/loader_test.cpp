@@ -5,20 +5,13 @@
 #include "runtime/module/modules.h"
 #include "runtime/sound/mixer.h"
 #include "tests/runtime/fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt::test {
 namespace {
 
 struct LoaderTest : ::testing::Test {
-    static std::filesystem::path dataDir() {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                   ("loader-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        return dir;
-    }
-    Runtime runtime{{.dataDir = dataDir(), .modulesDir = KISSHUB_FIXTURE_MODULES}};
+    Runtime runtime{{.dataDir = test_support::freshDir("loader"), .modulesDir = KISSHUB_FIXTURE_MODULES}};
     Movie& hub = runtime.createMovie("hub");
     std::vector<std::string> log;
 

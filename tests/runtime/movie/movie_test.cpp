@@ -6,17 +6,12 @@
 #include "runtime/time/timer.h"
 #include "runtime/time/tweens.h"
 #include "tests/runtime/fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt::test {
 namespace {
 
-std::filesystem::path freshDir(const std::string& name) {
-    const char* base = std::getenv("KISSHUB_TEST_TMP");
-    auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-               ("movie-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
+using test_support::freshDir;
 
 struct Level {  // class-level state of a module
     int current = 0;

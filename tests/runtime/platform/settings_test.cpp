@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "runtime/core/trace.h"
+#include "tests/support/temp_dir.h"
 
 namespace rt {
 namespace {
@@ -18,11 +19,7 @@ using nlohmann::json;
 class SettingsTest : public testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
-               ("settings-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = test_support::freshDir("settings");
         fs::create_directories(dir_);
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/core/trace.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ private:
 class LocalStoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("KISSHUB_TEST_TMP");
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
-               ("local_store-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = test_support::freshDir("local_store");
         fs::create_directories(dir_);
     }
     void TearDown() override {
