@@ -100,6 +100,12 @@ void Driver::addServiceCommands() {
         e = "usage: banner loaded [W H] | failed [REASON] | clicked";
         return false;
     });
+    add("dismiss", [this](const std::string& a, std::string& e) {
+        if (a == "video") return session_->platform().video().dismiss(), true;
+        if (a == "achievements") return session_->platform().gameService().dismissAchievements(), true;
+        e = "usage: dismiss video|achievements";
+        return false;
+    });
     add("video", [this](const std::string& a, std::string& e) {
         auto w = split(a);
         bool on = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/front/overlay_layout.h"
+#include "app/front/overlay_painter.h"
 #include "app/front/png_file.h"
 #include "app/front/renderer.h"
 #include "app/front/text_painter.h"
@@ -15,6 +17,8 @@ Canvas renderStage(rt::Runtime& runtime) {
     Canvas canvas(static_cast<int>(std::lround(stage.stageWidth())), static_cast<int>(std::lround(stage.stageHeight())));
     TextPainter text;
     Renderer(text).draw(stage, canvas, rt::Matrix{});
+    if (runtime.hasPlatform())
+        OverlayPainter(text).draw(OverlayLayout::of(runtime.platform(), stage), canvas, rt::Matrix{});
     return canvas;
 }
 

@@ -10,7 +10,8 @@ class Runtime;
 
 namespace app::front {
 
-/// The stage at its own size, drawn as the window draws it. Needs no video, only TTF for text.
+/// The stage at its own size with the stand-ins' overlays, drawn as the window draws it. Needs no
+/// video, only TTF for text.
 [[nodiscard]] Canvas renderStage(rt::Runtime& runtime);
 
 /// Writes the stage as a PNG file; false with a message when it cannot.

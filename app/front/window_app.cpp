@@ -118,18 +118,39 @@ void WindowApp::handle(const SDL_Event& event) {
         }
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                touch(touch_.press({double(event.button.x), double(event.button.y)}, event.button.timestamp));
+                mouseDown({double(event.button.x), double(event.button.y)}, event.button.timestamp);
             break;
         case SDL_MOUSEMOTION:
-            touch(touch_.move({double(event.motion.x), double(event.motion.y)}, event.motion.timestamp));
+            mouseMove({double(event.motion.x), double(event.motion.y)}, event.motion.timestamp);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                touch(touch_.release({double(event.button.x), double(event.button.y)}, event.button.timestamp));
+                mouseUp({double(event.button.x), double(event.button.y)}, event.button.timestamp);
             break;
         default:
             break;
     }
+}
+
+void WindowApp::mouseDown(rt::Point window, double ms) {
+    if (!touch_.held() && overlays_.press(view_.toStage(window))) {
+        dirty_ = true;
+        return;
+    }
+    touch(touch_.press(window, ms));
+}
+
+void WindowApp::mouseMove(rt::Point window, double ms) {
+    if (overlays_.held()) return;
+    touch(touch_.move(window, ms));
+}
+
+void WindowApp::mouseUp(rt::Point window, double ms) {
+    if (overlays_.release(view_.toStage(window))) {
+        dirty_ = true;
+        return;
+    }
+    touch(touch_.release(window, ms));
 }
 
 void WindowApp::touch(const std::vector<TouchInput::Call>& calls) {
@@ -156,7 +177,9 @@ void WindowApp::draw() {
     int w = window_->width(), h = window_->height();
     if (!canvas_ || canvas_->width() != w || canvas_->height() != h) canvas_ = std::make_unique<Canvas>(w, h);
     canvas_->fill(0x000000FF);
-    renderer_.draw(session_->runtime().stage(), *canvas_, view_.view());
+    const rt::Stage& stage = session_->runtime().stage();
+    renderer_.draw(stage, *canvas_, view_.view());
+    overlayPainter_.draw(OverlayLayout::of(session_->platform(), stage), *canvas_, view_.view());
     window_->present(*canvas_);
     dirty_ = false;
 }

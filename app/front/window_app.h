@@ -5,6 +5,8 @@
 #include "app/front/audio_output.h"
 #include "app/front/canvas.h"
 #include "app/front/letterbox.h"
+#include "app/front/overlay_input.h"
+#include "app/front/overlay_painter.h"
 #include "app/front/renderer.h"
 #include "app/front/text_painter.h"
 #include "app/front/touch_input.h"
@@ -21,8 +23,9 @@ int runWindow(const SessionOptions& options, HubFactory hub = nullptr);
 
 namespace front {
 
-/// The app in a window: the session on a clock that follows real time, its stage drawn letterboxed,
-/// mouse as touch, keys, focus and the close button as application events, channels as tones.
+/// The app in a window: the session on a clock that follows real time, its stage drawn letterboxed
+/// under the stand-ins' overlays, mouse as touch (the overlays' first), keys, focus and the close
+/// button as application events, channels as tones.
 class WindowApp {
 public:
     static constexpr double kMaxStepMs = 100;  // a stall (a dragged window, a debugger) is not replayed at once
@@ -44,6 +47,9 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void mouseDown(rt::Point window, double ms);
+    void mouseMove(rt::Point window, double ms);
+    void mouseUp(rt::Point window, double ms);
     void touch(const std::vector<TouchInput::Call>& calls);
     void updateView();
     void draw();
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<Session> session_;
     TextPainter text_;
     Renderer renderer_{text_};
+    OverlayPainter overlayPainter_{text_};
+    OverlayInput overlays_{session_->platform(), session_->runtime().stage()};
     TouchInput touch_;
     AudioOutput audio_;
     Letterbox view_;

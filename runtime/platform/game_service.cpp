@@ -1,5 +1,7 @@
 #include "runtime/platform/game_service.h"
 
+#include <algorithm>
+
 #include "runtime/movie/runtime.h"
 
 namespace rt {
@@ -33,11 +35,22 @@ bool GameService::isSignedIn() {
 
 void GameService::unlock(std::string id) {
     record("unlock id=" + Trace::quote(id));
+    if (std::find(unlockRequests_.begin(), unlockRequests_.end(), id) == unlockRequests_.end())
+        unlockRequests_.push_back(id);
     if (autoAnswer_)
         static_cast<void>(runtime().scheduler().callLater(*this, 0, [this, id = std::move(id)] { answerUnlock(id, true); }));
 }
 
-void GameService::showAchievements() { record(std::string("show-achievements signed-in=") + yesNo(signedIn_)); }
+void GameService::showAchievements() {
+    achievementsShown_ = true;
+    record(std::string("show-achievements signed-in=") + yesNo(signedIn_));
+}
+
+void GameService::dismissAchievements() {
+    if (!achievementsShown_) return;
+    achievementsShown_ = false;
+    record("dismiss-achievements");
+}
 
 void GameService::setAutoAnswer(bool on) {
     autoAnswer_ = on;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/events/event_target.h"
 
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] bool isSignedIn();
     void unlock(std::string id);
     void showAchievements();
+    /// The achievements screen covers the app until the player closes it.
+    [[nodiscard]] bool achievementsShown() const { return achievementsShown_; }
+    /// Every id unlock() was called with, once each, first call first: what the screen lists.
+    [[nodiscard]] const std::vector<std::string>& unlockRequests() const { return unlockRequests_; }
 
     // Driver. Answers are dispatched on this object; auto-answers arrive on the clock, never inside the call.
     void setAutoAnswer(bool on);
@@ -38,12 +43,16 @@ public:
     void answerUnlock(std::string id, bool success);
     /// The player signed out outside the app.
     void reportSignedOut();
+    /// The player closed the achievements screen; traced. Not shown: nothing happens.
+    void dismissAchievements();
 
 private:
     void record(std::string details);
 
     bool signedIn_ = false;
     bool autoAnswer_ = false;
+    bool achievementsShown_ = false;
+    std::vector<std::string> unlockRequests_;
 };
 
 }  // namespace rt

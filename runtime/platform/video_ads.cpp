@@ -28,9 +28,22 @@ bool VideoAds::isVideoAvailable() {
     return available_;
 }
 
-void VideoAds::showVideo() { record(std::string("show-video available=") + yesNo(available_)); }
+void VideoAds::showVideo() {
+    if (available_) showing_ = Showing::Video;
+    record(std::string("show-video available=") + yesNo(available_));
+}
 
-void VideoAds::showInterstitial() { record("show-interstitial"); }
+void VideoAds::showInterstitial() {
+    showing_ = Showing::Interstitial;
+    record("show-interstitial");
+}
+
+void VideoAds::dismiss() {
+    if (showing_ == Showing::None) return;
+    const char* what = showing_ == Showing::Video ? "dismiss-video" : "dismiss-interstitial";
+    showing_ = Showing::None;
+    record(what);
+}
 
 void VideoAds::setVideoAvailable(bool available) {
     available_ = available;

@@ -9,6 +9,8 @@ namespace rt {
 /// driver decides whether a fetched video is available. It reports nothing back.
 class VideoAds : public EventTarget {
 public:
+    enum class Showing { None, Video, Interstitial };
+
     explicit VideoAds(Runtime& runtime);
 
     /// The publisher id is a secret: the trace shows the flags only.
@@ -16,18 +18,24 @@ public:
     void fetchVideo();
     /// The network's answer, as the driver set it; traced, since what is shown next depends on it.
     [[nodiscard]] bool isVideoAvailable();
+    /// Shows the video only while one is available: the network has nothing else to play.
     void showVideo();
     void showInterstitial();
     [[nodiscard]] bool started() const { return started_; }
+    /// What covers the screen until the player closes it.
+    [[nodiscard]] Showing showing() const { return showing_; }
 
-    // Driver.
+    // Driver and front end.
     void setVideoAvailable(bool available);
+    /// The player closed the advertisement; traced. Nothing showing: nothing happens.
+    void dismiss();
 
 private:
     void record(std::string details);
 
     bool started_ = false;
     bool available_ = false;
+    Showing showing_ = Showing::None;
 };
 
 }  // namespace rt

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/front/overlay_painter.h"
+#include "runtime/platform/platform.h"
 #include "tests/runtime/fixture.h"
 
 namespace app::front {
@@ -58,6 +60,16 @@ TEST_F(ScreenshotTest, WritesTheStageAtItsSizeAsAPng) {
     EXPECT_EQ(png.at(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(png.at(55, 35), 0x3366CCFFu);
     EXPECT_EQ(png.at(49, 35), 0xFFFFFFFFu);
+}
+
+TEST_F(ScreenshotTest, TheStandInsOverlaysAreInThePicture) {
+    runtime.installPlatform(std::make_unique<rt::Platform>(runtime, rt::Platform::Def{.headless = true}));
+    stage().setStageSize(64, 48);
+    runtime.platform().video().showInterstitial();
+    auto file = dir / "overlay.png";
+    std::string error;
+    ASSERT_TRUE(writeScreenshot(runtime, file, error)) << error;
+    EXPECT_EQ(readPng(file).at(1, 1), OverlayPainter::kInterstitialFill);
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePlaceIsAnError) {

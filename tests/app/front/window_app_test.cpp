@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/front/overlay_layout.h"
+#include "app/front/overlay_painter.h"
 #include "runtime/input/pointer.h"
 
 namespace app::front {
@@ -127,6 +129,33 @@ TEST_F(WindowAppTest, LeftButtonTouchesAtTheMappedStagePoint) {
     push(button(SDL_MOUSEBUTTONUP, at, 1100));
     ASSERT_TRUE(app->step(10));
     EXPECT_FALSE(pointer.down());
+}
+
+TEST_F(WindowAppTest, AnOpenAlertIsShownAndTakesTheClicksTheStageWouldGet) {
+    rt::Platform& platform = app->session().platform();
+    platform.alerts().show("", "Are you sure you want to quit?", {"Yes", {}}, rt::AlertButton{"No", {}});
+    ASSERT_TRUE(app->step(10));
+    OverlayLayout layout = OverlayLayout::of(platform, app->session().runtime().stage());
+    ASSERT_EQ(layout.alerts.size(), 1u);
+    const OverlayLayout::Alert& alert = layout.alerts[0];
+    const rt::Rect& no = alert.buttons.at(1).box;
+    EXPECT_EQ(shownAt({no.x + 4, no.y + no.height / 2}), OverlayPainter::kButtonFill >> 8);
+    rt::Pointer& pointer = app->session().runtime().pointer();
+    rt::Point outside = app->view().toWindow({alert.dialog.x - 10, alert.dialog.y - 10});
+    push(button(SDL_MOUSEBUTTONDOWN, outside, 1000));
+    ASSERT_TRUE(app->step(10));
+    EXPECT_FALSE(pointer.down()) << "the stage got the press";
+    push(button(SDL_MOUSEBUTTONUP, outside, 1100));
+    rt::Point onNo = app->view().toWindow({no.x + no.width / 2, no.y + no.height / 2});
+    push(button(SDL_MOUSEBUTTONDOWN, onNo, 1200));
+    push(button(SDL_MOUSEBUTTONUP, onNo, 1300));
+    ASSERT_TRUE(app->step(10));
+    EXPECT_TRUE(traced("alert answer label=\"No\"")) << trace.str();
+    EXPECT_TRUE(platform.alerts().openAlerts().empty());
+    EXPECT_EQ(shownAt({no.x + 4, no.y + no.height / 2}), 0xFFFFFFu) << "the dialog is gone";
+    push(button(SDL_MOUSEBUTTONDOWN, onNo, 1400));
+    ASSERT_TRUE(app->step(10));
+    EXPECT_TRUE(pointer.down()) << "with the alert gone the stage gets the touch again";
 }
 
 }  // namespace

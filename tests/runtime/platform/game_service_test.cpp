@@ -1,5 +1,7 @@
 #include "runtime/platform/game_service.h"
 
+#include <algorithm>
+
 #include "tests/runtime/platform/report_probe.h"
 
 namespace rt::test {
@@ -64,6 +66,23 @@ TEST_F(GameServiceTest, SignedInOnlyAfterASuccessfulSignInUntilASignOut) {
     service.answerSignIn(true);
     service.reportSignedOut();
     EXPECT_EQ(joined(), "signInResult ok script signedOut script");
+}
+
+TEST_F(GameServiceTest, AchievementsScreenListsTheAskedUnlocksOnceEachUntilDismissed) {
+    service.dismissAchievements();
+    service.unlock("b");
+    service.unlock("a");
+    service.answerUnlock("a", false);
+    service.unlock("b");
+    service.showAchievements();
+    EXPECT_TRUE(service.achievementsShown());
+    EXPECT_EQ(service.unlockRequests(), (std::vector<std::string>{"b", "a"}));
+    service.dismissAchievements();
+    EXPECT_FALSE(service.achievementsShown());
+    service.dismissAchievements();
+    std::vector<std::string> traced = lines("gameservice");
+    EXPECT_EQ(std::count(traced.begin(), traced.end(), "dismiss-achievements"), 1) << "only a shown screen is dismissed";
+    EXPECT_EQ(traced.back(), "dismiss-achievements");
 }
 
 TEST_F(GameServiceTest, AutoAnswerSucceedsOnTheClockNeverInsideTheCall) {

@@ -24,5 +24,31 @@ TEST_F(VideoAdsTest, CallsAreRecordedWithoutThePublisherIdAndAvailabilityIsScrip
     EXPECT_FALSE(traced("71c4e0a8f2d95b36e1a7c8f04d2b9e65"));
 }
 
+TEST_F(VideoAdsTest, WhatIsShownCoversTheScreenUntilDismissed) {
+    using Showing = VideoAds::Showing;
+    struct Case {
+        bool available;
+        void (VideoAds::*show)();
+        Showing shown;
+    };
+    for (auto [available, show, shown] : {Case{true, &VideoAds::showVideo, Showing::Video},
+                                          Case{false, &VideoAds::showVideo, Showing::None},
+                                          Case{false, &VideoAds::showInterstitial, Showing::Interstitial},
+                                          Case{true, &VideoAds::showInterstitial, Showing::Interstitial}}) {
+        VideoAds video(runtime);
+        video.setVideoAvailable(available);
+        (video.*show)();
+        EXPECT_EQ(video.showing(), shown) << available;
+        video.dismiss();
+        EXPECT_EQ(video.showing(), Showing::None);
+    }
+    EXPECT_EQ(lines("video"),
+              (std::vector<std::string>{"set-video-available true", "show-video available=true", "dismiss-video",
+                                        "set-video-available false", "show-video available=false",
+                                        "set-video-available false", "show-interstitial", "dismiss-interstitial",
+                                        "set-video-available true", "show-interstitial", "dismiss-interstitial"}))
+        << "a dismiss with nothing shown is not traced";
+}
+
 }  // namespace
 }  // namespace rt::test
