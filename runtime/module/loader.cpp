@@ -3,6 +3,7 @@
 #include "runtime/module/modules.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
+#include "runtime/platform/platform.h"
 
 namespace rt {
 
@@ -64,7 +65,10 @@ void Loader::fail(const std::string& reason) {
 void Loader::endModule() {
     if (DisplayObject* root = root_.get()) destroyChild(*root);
     root_.reset();
-    if (Movie* m = module_.get()) runtime().unloadMovie(*m);
+    if (Movie* m = module_.get()) {
+        runtime().unloadMovie(*m);
+        if (runtime().hasPlatform()) runtime().platform().application().pruneListeners();
+    }
     module_.reset();
 }
 

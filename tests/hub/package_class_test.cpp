@@ -234,3 +234,23 @@ TEST_F(HubFixture, MuteButtonShowsTheStoredSettingAndItsPressesStayOffTheStage) 
 
 }  // namespace
 }  // namespace hub::test
+
+namespace hub::test {
+namespace {
+
+TEST_F(HubFixture, UnloadRemovesTheModulesListenersOnTheApplicationObject) {
+    start();
+    toLevelSelect();
+    rt::Application& app = driver->session().platform().application();
+    run("tap root.levelSelect.firstScreen.game1_btn\nwait 1");
+    EXPECT_TRUE(app.hasEventListener(rt::events::kKeyDown));
+    run("tap root.btnHome\nalert Yes");
+    run("key back");
+    EXPECT_FALSE(traced("hosted", "own-key-handler"));
+    // Without the hub's own key listener nothing is left: the module's went with it.
+    app.removeEventListener(rt::events::kKeyDown, rt::Handler::bind<&PackageClass::handleKeys>(hub()));
+    EXPECT_FALSE(app.hasEventListener(rt::events::kKeyDown));
+}
+
+}  // namespace
+}  // namespace hub::test
