@@ -10,6 +10,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/sound/mixer.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/driver_lines.h"
 
 namespace hub::test {
 
@@ -64,13 +65,7 @@ struct HubFixture : ::testing::Test {
             return makeHub(m, std::move(made));
         }, out);
     }
-    void run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::string error;
-            ASSERT_TRUE(driver->execute(line, error)) << line << ": " << error;
-        }
-    }
+    void run(const std::string& lines) { test_support::runLines(*driver, lines); }
     rt::Runtime& runtime() { return driver->session().runtime(); }
     PackageClass& hub() { return *static_cast<PackageClass*>(runtime().stage().childByName("root")); }
     std::string label() { return hub().currentLabel(); }

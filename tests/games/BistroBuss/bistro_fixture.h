@@ -13,6 +13,7 @@
 #include "runtime/display/text_field.h"
 #include "runtime/timeline/clip.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/driver_lines.h"
 
 namespace bistrobuss::test {
 
@@ -42,13 +43,7 @@ struct BistroFixture : ::testing::Test {
         driver = std::make_unique<app::Driver>(o, hub, out);
         if (!throughHub) run("wait 1");  // the load completes on the clock
     }
-    void run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            std::string error;
-            ASSERT_TRUE(driver->execute(line, error)) << line << ": " << error;
-        }
-    }
+    void run(const std::string& lines) { test_support::runLines(*driver, lines); }
     rt::Runtime& runtime() { return driver->session().runtime(); }
     rt::DisplayObject* find(const std::string& path) { return runtime().stage().find(base + path); }
     rt::Clip* clip(const std::string& path) { return dynamic_cast<rt::Clip*>(find(path)); }

@@ -1,0 +1,20 @@
+#pragma once
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+
+namespace test_support {
+
+/// Runs driver commands, one a line; the first that fails fails the test with its message.
+inline void runLines(app::Driver& driver, const std::string& lines) {
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        std::string error;
+        ASSERT_TRUE(driver.execute(line, error)) << line << ": " << error;
+    }
+}
+
+}  // namespace test_support
