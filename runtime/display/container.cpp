@@ -34,9 +34,11 @@ std::unique_ptr<DisplayObject> Container::unlink(size_t index) {
     DisplayObject& c = *children_[index];
     if (c.stage_) {
         Stage* s = c.stage_;
-        s->leaving(c);  // removed-from-stage runs while the child is still in place
+        // Removed-from-stage runs while the child is still in place; a listener that removes it (or a
+        // descendant) again does not start the broadcast over.
+        if (!c.leaving_) s->leaving(c);
+        if (c.parent_ != this) return nullptr;  // a listener removed or moved it meanwhile
         auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &c; });
-        if (it == children_.end()) return nullptr;  // a listener moved it elsewhere
         index = static_cast<size_t>(it - children_.begin());
         std::unique_ptr<DisplayObject> out = std::move(children_[index]);
         children_.erase(children_.begin() + static_cast<ptrdiff_t>(index));

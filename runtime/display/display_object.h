@@ -30,6 +30,8 @@ public:
     [[nodiscard]] Stage* stage() const { return stage_; }
     [[nodiscard]] bool onStage() const { return stage_ != nullptr; }
     [[nodiscard]] uint32_t ownerSerial() const override { return stageSerial_; }
+    /// Its removed-from-stage broadcast is running.
+    [[nodiscard]] bool leavingStage() const { return leaving_; }
 
     [[nodiscard]] double x() const { return x_; }
     [[nodiscard]] double y() const { return y_; }
@@ -106,6 +108,7 @@ private:
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;
     uint32_t stageSerial_ = 0;
+    bool leaving_ = false;  // its removed-from-stage broadcast is running
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -83,12 +83,16 @@ void Stage::joined(DisplayObject& top) {
 }
 
 void Stage::leaving(DisplayObject& top) {
-    for (auto& ref : snapshot(top)) {
+    auto all = snapshot(top);
+    for (auto& ref : all) ref->leaving_ = true;
+    for (auto& ref : all) {
         DisplayObject* o = ref.get();
-        if (!o || o->stage_ != this) continue;
+        if (!o || !o->leaving_) continue;  // gone, or already through a removal of its own
         Event e(events::kRemovedFromStage);
         o->dispatchEvent(e);
     }
+    for (auto& ref : all)
+        if (DisplayObject* o = ref.get()) o->leaving_ = false;
 }
 
 void Stage::left(DisplayObject& top) {

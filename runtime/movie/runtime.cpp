@@ -184,7 +184,10 @@ void Runtime::killTree(Object& object) {
 
 void Runtime::destroyLater(std::unique_ptr<Object> object) {
     if (!object) return;
-    killTree(*object);
+    // Removed from its own removed-from-stage listener: the broadcast still has to reach its
+    // descendants, so its ids die with it at the next safe point.
+    auto* display = dynamic_cast<DisplayObject*>(object.get());
+    if (!display || !display->leavingStage()) killTree(*object);
     graveyard_.push_back(std::move(object));
 }
 

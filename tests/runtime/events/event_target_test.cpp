@@ -129,3 +129,22 @@ TEST_F(DispatchTest, StageBroadcastsReachEveryDescendantInsideTheCall) {
 
 }  // namespace
 }  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+TEST_F(DispatchTest, RemovingAnObjectFromItsOwnRemovedFromStageListenerRunsTheBroadcastOnce) {
+    Probe& outer = probe(stage(), "outer");
+    Probe& inner = probe(outer, "inner");
+    for (Probe* p : {&outer, &inner})
+        p->addEventListener(events::kRemovedFromStage, Handler::fn(*p, "bye", [this, p](Event&) {
+            log.push_back(p->tag_);
+            p->destroy();
+        }));
+    runtime.enter([&] { outer.destroy(); });
+    EXPECT_EQ(joined(), "outer inner");
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace rt::test
