@@ -22,12 +22,12 @@ Container::~Container() {
     }
 }
 
-void Container::link(std::unique_ptr<DisplayObject> child, size_t position) {
+void Container::link(std::unique_ptr<DisplayObject> child, size_t position, bool announce) {
     DisplayObject& c = *child;
     c.parent_ = this;
     position = std::min(position, children_.size());
     children_.insert(children_.begin() + static_cast<ptrdiff_t>(position), std::move(child));
-    if (stage_) stage_->joined(c);
+    if (stage_ && announce) stage_->joined(c);
 }
 
 std::unique_ptr<DisplayObject> Container::unlink(size_t index) {
@@ -63,9 +63,9 @@ DisplayObject& Container::addChildAt(std::unique_ptr<DisplayObject> child, int i
     return c;
 }
 
-DisplayObject& Container::insertChild(std::unique_ptr<DisplayObject> child, size_t position) {
+DisplayObject& Container::insertChild(std::unique_ptr<DisplayObject> child, size_t position, bool announce) {
     DisplayObject& c = *child;
-    link(std::move(child), position);
+    link(std::move(child), position, announce);
     return c;
 }
 

@@ -49,12 +49,13 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
 
 protected:
-    /// Inserts a child at a position without the checks of addChild; used by timelines.
-    DisplayObject& insertChild(std::unique_ptr<DisplayObject> child, size_t position);
+    /// Inserts a child at a position without the checks of addChild; used by timelines. Without
+    /// `announce` its added-to-stage broadcast is left to the caller (Stage::joined).
+    DisplayObject& insertChild(std::unique_ptr<DisplayObject> child, size_t position, bool announce = true);
 
 private:
     friend class Stage;
-    void link(std::unique_ptr<DisplayObject> child, size_t position);
+    void link(std::unique_ptr<DisplayObject> child, size_t position, bool announce = true);
     std::unique_ptr<DisplayObject> unlink(size_t index);
 
     std::vector<std::unique_ptr<DisplayObject>> children_;

@@ -38,12 +38,13 @@ void EventTarget::invoke(Event& event, bool capturePhase) {
         if (l.capture == capturePhase && l.type == event.type()) snapshot.push_back(l);
     if (snapshot.empty()) return;
     ObjectId self = id();
+    ObjectTable& table = objectTable();  // read once: a listener may delete this target outright
     event.currentTarget_ = this;
     for (const Listener& l : snapshot) {
         if (event.stoppedNow_) return;
-        if (objectTable().get(self) != this) return;  // this target died under a listener
+        if (table.get(self) != this) return;  // this target died under a listener
         if (!listed(l)) continue;
-        if (!objectTable().alive(l.handler.owner)) continue;
+        if (!table.alive(l.handler.owner)) continue;
         l.handler(event);
     }
 }

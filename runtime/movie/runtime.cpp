@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <limits>
 
 #include "runtime/display/stage.h"
@@ -112,7 +113,8 @@ void Runtime::runFrame() {
     ++frames_;
     ++framesSinceEpoch_;
 
-    // 1. Playing clips advance; their new frames' children are built.
+    // 1. Playing clips advance; their new frames' children are built. Scripts those children queue
+    // wait until the scripts of the frames reached have run.
     std::vector<QueuedScript> reached;
     ++depth_;
     {
@@ -123,17 +125,25 @@ void Runtime::runFrame() {
             if (clip && clip->onStage() && clip->advance()) reached.push_back({ref, clip->currentFrame(), clip->visit()});
         }
     }
-    --depth_;
+    std::vector<QueuedScript> built = std::exchange(scripts_, {});
 
-    // 2. Enter-frame listeners, in the order they were added.
-    scheduler_.runEnterFrame([this] {
-        if (depth_ == 0) drainScripts();
+    // 2. Enter-frame listeners, in the order they were added; each one's own go-tos run after it.
+    scheduler_.runEnterFrame([this](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            trace_.write("error", std::string("enter-frame listener threw: ") + Trace::quote(e.what()));
+        }
+        drainScripts();
     });
+    --depth_;
+    collectGarbage();
 
     // 3. Scripts of the frames reached by playback, then the queue.
     enter([&] {
         for (auto& r : reached)
             if (Clip* clip = r.clip.get()) clip->runScript(r.frame, r.visit);
+        scripts_.insert(scripts_.begin(), built.begin(), built.end());
     });
 
     // 4. Tweens.
@@ -192,12 +202,16 @@ void Runtime::destroyLater(std::unique_ptr<Object> object) {
 }
 
 void Runtime::collectGarbage() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || collecting_) return;
+    // Not re-entered from a destructor (a loader ending its module): what dies meanwhile waits for
+    // the next round, so a movie always goes after the objects that died before it.
+    collecting_ = true;
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
         graveyard_.clear();
-        for (auto& d : dead) d.reset();  // in the order they died: a movie goes after its objects
+        for (auto& d : dead) d.reset();
     }
+    collecting_ = false;
 }
 
 Movie& Runtime::createMovie(std::string name) {

@@ -55,8 +55,9 @@ std::unique_ptr<ReachabilityMonitor> Reachability::make(Movie& movie, std::strin
 
 bool Reachability::answer(int number, bool available) {
     bool any = false;
-    for (ReachabilityMonitor* m : monitors())
-        if ((number == 0 || m->number() == number) && m->running()) {
+    auto all = monitors_;  // a status listener may delete monitors: resolve each one on its turn
+    for (auto& ref : all)
+        if (ReachabilityMonitor* m = ref.get(); m && (number == 0 || m->number() == number) && m->running()) {
             m->report(available, true);
             any = true;
         }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <optional>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::string_view kChannel = "store";
+constexpr int kMaxDepth = 64;
 
 std::string subject(const std::string& movie, const std::string& name) {
     return "movie=" + Trace::quote(movie) + " name=" + Trace::quote(name);
@@ -92,7 +94,16 @@ LocalStore::LocalStore(std::filesystem::path file, std::string movie, std::strin
         trace_.write(kChannel, "read-failed " + subject(movie_, name_) + " error=" + Trace::quote("not readable"));
         return;
     }
-    json parsed = json::parse(*text, nullptr, false);
+    // Nesting deeper than any store needs is damage: copying or comparing it would overflow the stack.
+    int depth = 0;
+    bool tooDeep = false;
+    json::parser_callback_t limit = [&](int level, json::parse_event_t, json&) {
+        depth = std::max(depth, level);
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    json parsed = json::parse(*text, limit, false);
+    if (tooDeep) parsed = json();  // a store of its own shape, moved aside below
     if (parsed.is_object()) {
         data_ = parsed;
         written_ = std::move(parsed);

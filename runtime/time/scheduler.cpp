@@ -105,7 +105,7 @@ void Scheduler::removeEnterFrame(DisplayObject& target, const Handler& handler) 
     enterFrame_.erase(it);
 }
 
-void Scheduler::runEnterFrame(const std::function<void()>& each) {
+void Scheduler::runEnterFrame(const std::function<void(const std::function<void()>&)>& call) {
     // Drop listeners whose target is gone or has left the stage since they were added.
     std::erase_if(enterFrame_, [&](const FrameListener& l) {
         if (ownerLive(l.target, l.serial) && objects_.alive(l.handler.owner)) return false;
@@ -121,8 +121,7 @@ void Scheduler::runEnterFrame(const std::function<void()>& each) {
         Event e(events::kEnterFrame);
         e.target_ = e.currentTarget_ = target;
         e.phase_ = EventPhase::Target;
-        l.handler(e);
-        if (each) each();
+        call([&] { l.handler(e); });
     }
 }
 

@@ -51,8 +51,8 @@ public:
 
     void addEnterFrame(DisplayObject& target, Handler handler);
     void removeEnterFrame(DisplayObject& target, const Handler& handler);
-    /// One enter-frame step; `each` runs after every listener (the runtime drains its script queue).
-    void runEnterFrame(const std::function<void()>& each);
+    /// One enter-frame step; `call` runs each listener (the runtime wraps it and drains its script queue after).
+    void runEnterFrame(const std::function<void(const std::function<void()>&)>& call);
     [[nodiscard]] size_t enterFrameCount() const { return enterFrame_.size(); }
 
     void setNow(double now) { now_ = now; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
@@ -134,63 +135,76 @@ void Clip::addFrameScript(std::string_view label, std::function<void()> script) 
 void Clip::buildFrame(int previous, int frame) {
     (void)previous;
     if (!def_) return;
+    // Children whose span ended go first; new ones are all in place before any of them is announced
+    // to the stage, so no listener sees the frame half built.
+    std::vector<Ref<DisplayObject>> ending;
+    for (size_t i = 0; i < def_->placed.size(); ++i) {
+        DisplayObject* have = placed_[i].get();
+        if (have && have->parent() == this && !def_->placed[i].frames.covers(frame)) ending.push_back(placed_[i]);
+        if (!def_->placed[i].frames.covers(frame)) placed_[i].reset();
+    }
+    for (auto& r : ending)
+        if (DisplayObject* o = r.get(); o && o->parent() == this) destroyChild(*o);
+
+    std::vector<Ref<DisplayObject>> made;
     for (size_t i = 0; i < def_->placed.size(); ++i) {
         const Placed& p = def_->placed[i];
+        if (!p.frames.covers(frame)) continue;
         DisplayObject* have = placed_[i].get();
-        if (have && have->parent() != this) have = nullptr;  // code took it elsewhere
-        bool want = p.frames.covers(frame);
-        if (!want) {
-            if (have) destroyChild(*have);
-            placed_[i].reset();
-            continue;
-        }
-        if (have) continue;
-
-        std::unique_ptr<DisplayObject> made;
-        if (!p.className.empty()) made = movie().library().make(p.className);
-        if (!made) {
-            if (const auto* text = std::get_if<TextArt>(&p.art)) {
-                made = std::make_unique<TextField>(movie(), *text);
-            } else {
-                auto plain = std::make_unique<Clip>(movie());
-                plain->setArt(p.art);
-                if (!p.className.empty()) plain->setClassName(p.className);
-                made = std::move(plain);
-            }
-        }
-        made->setName(p.name);
-        made->setPosition(p.x, p.y);
-        made->setScaleX(p.scaleX);
-        made->setScaleY(p.scaleY);
-        made->setRotation(p.rotation);
-        made->setAlpha(p.alpha);
-        made->setVisible(p.visible);
-        if (auto* clip = dynamic_cast<Clip*>(made.get())) {
-            if (p.startFrame != 1) clip->goTo(p.startFrame, !p.stopped);
-            if (p.stopped) clip->stop();
-        }
-
-        // Depth: below the next placed sibling that exists, else above the previous one.
-        size_t position = 0;
-        bool found = false;
-        for (size_t j = i + 1; j < placed_.size(); ++j) {
-            DisplayObject* o = placed_[j].get();
-            if (o && o->parent() == this) {
-                size_t at = static_cast<size_t>(childIndex(*o));
-                position = found ? std::min(position, at) : at;
-                found = true;
-            }
-        }
-        if (!found)
-            for (size_t j = i; j-- > 0;) {
-                DisplayObject* o = placed_[j].get();
-                if (o && o->parent() == this) {
-                    position = static_cast<size_t>(childIndex(*o)) + 1;
-                    break;
-                }
-            }
-        placed_[i] = Ref<DisplayObject>(&insertChild(std::move(made), position));
+        if (have && have->parent() == this) continue;
+        placed_[i] = Ref<DisplayObject>(&insertChild(makePlaced(p), depthOf(i), false));
+        made.push_back(placed_[i]);
     }
+    if (!stage()) return;
+    for (auto& r : made)
+        if (DisplayObject* o = r.get(); o && o->parent() == this && stage()) stage()->joined(*o);
+}
+
+std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p) {
+    std::unique_ptr<DisplayObject> made;
+    if (!p.className.empty()) made = movie().library().make(p.className);
+    if (!made) {
+        if (const auto* text = std::get_if<TextArt>(&p.art)) {
+            made = std::make_unique<TextField>(movie(), *text);
+        } else {
+            auto plain = std::make_unique<Clip>(movie());
+            plain->setArt(p.art);
+            if (!p.className.empty()) plain->setClassName(p.className);
+            made = std::move(plain);
+        }
+    }
+    made->setName(p.name);
+    made->setPosition(p.x, p.y);
+    made->setScaleX(p.scaleX);
+    made->setScaleY(p.scaleY);
+    made->setRotation(p.rotation);
+    made->setAlpha(p.alpha);
+    made->setVisible(p.visible);
+    if (auto* clip = dynamic_cast<Clip*>(made.get())) {
+        if (p.startFrame != 1) clip->goTo(p.startFrame, !p.stopped);
+        if (p.stopped) clip->stop();
+    }
+    return made;
+}
+
+// Below the next placed sibling that exists, else above the previous one, else at the bottom.
+size_t Clip::depthOf(size_t index) const {
+    size_t position = 0;
+    bool found = false;
+    for (size_t j = index + 1; j < placed_.size(); ++j) {
+        DisplayObject* o = placed_[j].get();
+        if (o && o->parent() == this) {
+            size_t at = static_cast<size_t>(childIndex(*o));
+            position = found ? std::min(position, at) : at;
+            found = true;
+        }
+    }
+    if (found) return position;
+    for (size_t j = index; j-- > 0;) {
+        DisplayObject* o = placed_[j].get();
+        if (o && o->parent() == this) return static_cast<size_t>(childIndex(*o)) + 1;
+    }
+    return 0;
 }
 
 }  // namespace rt

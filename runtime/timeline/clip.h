@@ -60,6 +60,8 @@ private:
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
     void buildFrame(int previous, int frame);
+    std::unique_ptr<DisplayObject> makePlaced(const Placed& p);
+    [[nodiscard]] size_t depthOf(size_t placedIndex) const;
     void traceFrame();
 
     const ClipDef* def_;

@@ -278,3 +278,13 @@ TEST(StoreSetEncode, FileNamesAreStableAcrossVersions) {
 }
 
 }  // namespace
+
+TEST_F(LocalStoreTest, NestingDeeperThanAnyStoreIsDamageMovedAsideNotAStackOverflow) {
+    fs::path file = dir_ / "deep.json";
+    std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    writeBytes(file, deep);
+    rt::LocalStore store(file, "hub", "deep", trace_);
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_TRUE(trace_.contains("store", "damaged"));
+    EXPECT_FALSE(fs::exists(file)) << "moved aside";
+}

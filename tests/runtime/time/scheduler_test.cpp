@@ -121,3 +121,19 @@ TEST_F(TimeTest, FixedRandomValuesRepeatTheLast) {
 
 }  // namespace
 }  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+TEST_F(TimeTest, ATimerDeletedByItsOwnListenerStopsCleanly) {
+    auto timer = std::make_unique<Timer>(movie, 10, 3);
+    timer->addEventListener(events::kTimer, Handler::fn(movie, "drop", [&](Event&) { timer.reset(); }));
+    timer->addEventListener(events::kTimer, Handler::fn(movie, "never", [&](Event&) { log.push_back("after"); }));
+    timer->start();
+    runtime.advance(100);
+    EXPECT_EQ(timer, nullptr);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace rt::test

@@ -159,3 +159,72 @@ TEST_F(ClipTest, LibraryMakesBoundClassesAndTracesUnknownNames) {
 
 }  // namespace
 }  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+// A clip whose added-to-stage listener looks for its sibling, and whose frame-1 script logs.
+struct Looker : Clip {
+    Looker(Movie& m, const ClipDef* d, std::vector<std::string>& log) : Clip(m, d), log_(log) {
+        addEventListener(events::kAddedToStage, Handler::fn(*this, "look", [this](Event&) {
+            log_.push_back(std::string("sibling ") + (parent()->childByName("b") ? "there" : "missing"));
+        }));
+        addFrameScript(1, [this] { log_.push_back("child script"); });
+    }
+    std::vector<std::string>& log_;
+};
+
+struct ClipBuildTest : RuntimeFixture {
+    Clip& parent() {
+        movie.library().add({.className = "Looker"}, [this](Movie& m, const ClipDef& d) -> std::unique_ptr<Clip> {
+            return std::make_unique<Looker>(m, &d, log);
+        });
+        movie.library().add({.className = "Parent",
+                             .frameCount = 2,
+                             .placed = {{.name = "a", .className = "Looker", .frames = {2, 2}},
+                                        {.name = "b", .frames = {2, 2}, .art = RectArt{4, 4}}}});
+        Clip& p = stage().add(movie.library().make("Parent"));
+        p.addFrameScript(2, [&] { log.push_back("parent script"); });
+        runtime.drainScripts();
+        return p;
+    }
+};
+
+TEST_F(ClipBuildTest, ChildrenOfAFrameAreAllInPlaceBeforeAnyIsAnnounced) {
+    Clip& p = parent();
+    p.stop();
+    runtime.enter([&] { p.gotoAndStop(2); });
+    EXPECT_EQ(joined(), "sibling there child script parent script");
+}
+
+TEST_F(ClipBuildTest, ScriptsOfChildrenBuiltByPlaybackRunAfterTheFramesReachedWithOrWithoutListeners) {
+    for (bool listener : {false, true}) {
+        log.clear();
+        Clip& p = parent();
+        if (listener) p.addEventListener(events::kEnterFrame, Handler::fn(p, "ef", [](Event&) {}));
+        runtime.advanceFrames(1);
+        EXPECT_EQ(joined(), "sibling there parent script child script") << listener;
+        p.destroy();
+        runtime.collectGarbage();
+    }
+}
+
+TEST_F(ClipBuildTest, AnEnterFrameListenerMayEndItsOwnMovie) {
+    Movie& module = runtime.createMovie("module");
+    struct Ender : Clip {
+        using Clip::Clip;
+        int frames = 0;
+        void onFrame() {
+            runtime().unloadMovie(movie());
+            ++frames;  // still safe: deletion waits for the end of the step
+        }
+    };
+    Ender& e = stage().add(std::make_unique<Ender>(module));
+    e.addEventListener(events::kEnterFrame, Handler::bind<&Ender::onFrame>(e));
+    runtime.advanceFrames(2);
+    EXPECT_EQ(runtime.movies().size(), 1u);
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace rt::test
