@@ -9,14 +9,6 @@ namespace {
 constexpr double kStageW = 1024, kStageH = 768;
 const rt::Art kNothing = rt::RectArt{0, 0, 0};  // the empty frames draw and hit nothing
 
-rt::Placed panel(rt::FrameSpan frames, std::string words, rt::Color fill) {
-    return {.name = "panel",
-            .frames = frames,
-            .x = 212,
-            .y = 180,
-            .art = rt::RoundRect{600, 380, 30, fill, 0xA02050FF, std::move(words), 0x5A1040FF}};
-}
-
 rt::ClipDef popupText(std::string className, std::vector<std::pair<std::string, std::string>> texts) {
     rt::ClipDef def{.className = std::move(className),
                     .frameCount = static_cast<int>(texts.size()) + 1,
@@ -54,17 +46,6 @@ rt::ClipDef popup(std::string className, std::vector<std::pair<int, std::string>
                               .x = 452,
                               .y = 370,
                               .art = rt::RoundRect{120, 50, 16, 0xE8457AFF, 0xA02050FF, "OK", 0xFFFFFFFF}});
-    return def;
-}
-
-rt::ClipDef endScreen(std::string className, int frames, std::vector<std::pair<int, std::string>> labels,
-                      std::string words, rt::Color fill) {
-    rt::ClipDef def{.className = std::move(className),
-                    .frameCount = frames,
-                    .labels = std::move(labels),
-                    .art = kNothing,
-                    .stopped = true};
-    def.placed.push_back(panel({2, frames}, std::move(words), fill));
     return def;
 }
 
@@ -107,10 +88,6 @@ std::vector<rt::ClipDef> overlayArt() {
         popupText("popup_text_duel", {{"cheer", "She wants him too! Tap FLIRT fast!"}}),
         popup("PopUpsCaught_36", {}, "popup_text_caught", false),
         popupText("popup_text_caught", {{"geek", "A geek bumped into you!"}, {"teacher", "The teacher caught you!"}}),
-        endScreen("MC_LEVEL_WIN_SCREEN_65", 3, {{1, "blank"}, {2, "screen"}, {3, "win"}}, "Level won!", 0xFFF4C2FF),
-        endScreen("MC_GAME_WIN_SCREEN_71", 3, {{1, "blank"}, {2, "screen"}, {3, "win"}}, "You won the game!",
-                  0xFFF4C2FF),
-        endScreen("MC_LEVEL_LOOSE_SCREEN_38", 4, {{1, "blank"}, {2, "screen"}, {4, "loose"}}, "Level lost", 0xE8E0F0FF),
         levelSelection(),
         {.className = "QVXGameOver", .frameCount = 2, .art = kNothing, .stopped = true},
     };

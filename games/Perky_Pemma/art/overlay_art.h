@@ -5,7 +5,7 @@
 
 namespace perky_pemma::art {
 
-/// The two pop-ups and the three end screens placed on the game clip, each empty on its first
+/// The two pop-ups placed on the game clip, each empty on its first
 /// frame during play; the level select with its tiles t_0 to t_4; the end overlay.
 std::vector<rt::ClipDef> overlayArt();
 

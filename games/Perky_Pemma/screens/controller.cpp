@@ -3,7 +3,6 @@
 #include "games/Perky_Pemma/rules/hallway.h"
 #include "games/Perky_Pemma/rules/progress.h"
 #include "games/Perky_Pemma/rules/steering.h"
-#include "games/Perky_Pemma/screens/level_selection.h"
 #include "games/Perky_Pemma/screens/mc_game_1.h"
 #include "kit/sound/sound_manager.h"
 #include "runtime/display/stage.h"
@@ -151,18 +150,6 @@ void Controller::createFollowersSlots() { followerSlotArray = rules::FollowerSlo
 void Controller::fillSlotsArray() { slotsArray.fill(schoolWidth); }
 
 void Controller::unlockNextLevel() { rules::unlockLevel(SOData->data(), currentLevel + 1); }
-
-void Controller::showLevelSelection() {
-    auto select =
-        std::make_unique<LevelSelection>(movie(), movie().library().clipDef(LevelSelection::kClassName), *this);
-    select->setName("levelSelection");
-    game_.add(std::move(select));
-}
-
-void Controller::onLevelSelect(int level) {
-    currentLevel = level;
-    initLevel(level);
-}
 
 rt::Clip* Controller::clip(std::string_view path) const { return dynamic_cast<rt::Clip*>(game_.find(path)); }
 

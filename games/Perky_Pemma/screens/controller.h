@@ -141,16 +141,68 @@ public:
     // draws again (controller_flirt.cpp, controller_duel.cpp, controller_bump.cpp).
     void attackHotGuy();
     void leaveHotGuy();
+    void leaveHotGuyAfterMinigame();
+    void stopAttack();
+    /// A guy won (isHeart) or taken by the rival girls; nothing once the level has been torn down.
+    void playDeathAnimation(Walker& guy, bool isHeart);
     void decrementPlayerEnergy(rt::Event& frame);
     [[nodiscard]] Walker* getClosestGuy() const;
     [[nodiscard]] double DistanceTwoPoints(double x1, double x2, double y1, double y2) const;  // NOLINT: design name
     void createPlayerLaserShot(rt::Clip& layer);
     void clearPlayerLaserShot(rt::Clip& layer);
+    // Bonus hearts and god mode (controller_energy.cpp).
+    void createBonusHeart(Walker& guy);
+    void startHeartMotion(rt::Event& frame);
+    void increaseEnergy();
+    void startGodMode();
+    // The duel (controller_duel.cpp, controller_duel_end.cpp).
+    void checkToAttack(Walker& attacker);
+    void createOtherGirlsAttack();
+    void startMiniGame();
+    void attachMiniGameBar();
+    void startMiniWarWithCheerLeader(double interval);
+    void deductMinigameBar();
     void incrementBar();
+    void outThrowOpponent();
+    void resetClick();
+    void takeGuyAndVanish(rt::Clip& bar);
+    void throwPlayer();
+    void createIndependentHotGuy(Walker& currTarget);
+    void stopMinigame();
+    void throwCheerLeader(Walker& cheer);
+    void createCheerLaserShot(rt::Clip& mc, Walker& cheer);
+    void clearCheerLaserShot(rt::Clip& mc);
+    // Bumps (controller_bump.cpp).
     void checkCollisionWithPlayer(Walker& walker);
+    void removeFollowersWhenHitWithTeacher();
+    void removeFollowersWhenHitWithGeek();
+    // The level end's steps (controller_level_end.cpp).
+    void removeAssets();
+    void showGameLoseScreen();
 
-    // The level clock (controller_clock.cpp).
+    // The level clock and the level end (controller_clock.cpp, controller_level_end.cpp).
     void startTimer(int time);
+    void decrementTime(rt::Event& tick);
+    [[nodiscard]] int getMinutes(int secs) const;
+    [[nodiscard]] std::string getSeconds(int mins, int secs) const;
+    [[nodiscard]] double findFactor(int time) const;
+    void timeOver();
+    void stopTimer();
+    void checkForLevelComplete();
+    void checkForWinLoose(rt::Event& tick);
+    void showLevelWinScreen();
+    void showGameWinScreen();
+    /// The energy bar's loss: lostBy "energy", the teardown, the lanes cleared, the lose screen; no event.
+    void endLevelByEnergy();
+    // Navigation (controller_navigation.cpp): nothing while a level runs or a level select or tutorial is open.
+    void playNextLevel();
+    void restartLevel();
+    void showTutorial();
+    [[nodiscard]] bool navigationBlocked() const;
+    // The two pop-ups as the bump and the first cheerleader duel open them (controller_popups.cpp).
+    void showCaughtPopUp(std::string_view who);
+    void showMiniGamePopUp();
+    std::unique_ptr<rt::Timer> winLooseTimer;  // the 50 ms between the clock's end and the judgement
 
     // Helpers that the timeline clips and screens use.
     [[nodiscard]] mc_game_1& game() const { return game_; }
@@ -225,6 +277,13 @@ private:
     [[nodiscard]] bool queensEndOutOfSight() const;
     int coin();
     double draw();
+    [[nodiscard]] rt::Clip* energyBar() const { return clip("mc_hud.energybar"); }
+    void clearAllLaserLayers();
+    void releaseRivals();
+    void showFollowerCount();
+    /// The heroine back to her label from before the flirt, unless the transformation has replaced it.
+    void restoreHeroineLabel();
+    void endDuelInput();
 
     mc_game_1& game_;
     rt::Stage& stage_;

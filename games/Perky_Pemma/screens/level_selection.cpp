@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "games/Perky_Pemma/rules/level_end.h"
 #include "games/Perky_Pemma/rules/progress.h"
+#include "runtime/display/stage.h"
+#include "runtime/movie/runtime.h"
+#include "runtime/platform/platform.h"
 
 namespace perky_pemma {
 
@@ -16,6 +20,11 @@ LevelSelection::LevelSelection(rt::Movie& movie, const rt::ClipDef* def, Control
 }
 
 void LevelSelection::onAddedToStage() {
+    removeEventListener(rt::events::kAddedToStage, rt::Handler::bind<&LevelSelection::onAddedToStage>(*this));
+    if (rt::Stage* s = stage()) {
+        rt::Event e("HIDEYOYO");
+        s->dispatchEvent(e);
+    }
     Controller* c = controller_.get();
     if (!c || !c->SOData) return;
     for (int i = 0; i < Controller::totalLevels; ++i) {
@@ -35,6 +44,8 @@ void LevelSelection::onTile(rt::Event& tap) {
     std::string_view name = tile->name();
     int level = std::stoi(std::string(name.substr(name.find('_') + 1))) + 1;
     c->onLevelSelect(level);
+    runtime().platform().analytics().logEvent(rules::levelEvent("Start", level),
+                                              {{"Source", "Level Selection Screen"}});
     for (int i = 0; i < Controller::totalLevels; ++i)
         if (auto* t = childByName(tileName(i)))
             t->removeEventListener(rt::events::kClick, rt::Handler::bind<&LevelSelection::onTile>(*this));

@@ -59,7 +59,7 @@ TEST_F(PerkyModuleDriverTest, GameButtonFiveLoadsTheGameWhoseTitleLeadsToALevelS
     run("frames 3\ntap " + game + ".btn_challenge\nframes 2");
     EXPECT_TRUE(traced("analytics", "name=\"PK - Start Game\""));
     EXPECT_TRUE(traced("store", "write movie=\"Perky_Pemma\" name=\"smo\" flush=1"));
-    run("tap " + game + ".levelSelection.t_0\nframes 2");
+    run("tap " + game + ".levelSelection.t_0\ntap " + game + ".tutorial.btn_skiptut\nframes 2");
     EXPECT_TRUE(traced("analytics", "name=\"Start Screen\""));
     EXPECT_TRUE(traced("sound", "start movie=\"Perky_Pemma\" link=\"Level1_3\""));
     EXPECT_EQ(find(game + ".levelSelection"), nullptr);

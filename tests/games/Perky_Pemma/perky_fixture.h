@@ -60,7 +60,8 @@ struct PerkyModule {
         if (!movie || !game().classObject()) toController();
         runtime.enter([&] {
             if (auto* select = game().childByName("levelSelection")) select->destroy();
-            c().onLevelSelect(n);
+            c().currentLevel = n;
+            c().initLevel(n);
         });
         return c();
     }

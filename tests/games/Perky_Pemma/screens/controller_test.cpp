@@ -186,7 +186,7 @@ TEST_F(PerkyControllerTest, ALevelAfterOneEndedInGodModeInADuelAndDodgedStartsAf
     EXPECT_EQ(child("mc_school").x(), -2560);
     EXPECT_EQ(child("mc_hud.godemodebar").currentLabel(), "blank");
     EXPECT_FALSE(child("mc_hud.godemodebar").isPlaying());
-    EXPECT_EQ(child("mc_hud.energybar").currentFrame(), 1);
+    EXPECT_EQ(child("mc_hud.energybar").currentFrame(), 46) << "frame 1 refills the bar to the start value";
     EXPECT_EQ(child("mc_hud.energybar").alpha(), 1);
     for (const char* s : {"mc_gamewin", "mc_loose", "mc_levelwin"}) EXPECT_EQ(child(s).currentLabel(), "blank") << s;
     for (const char* l : {"lazerlane1", "lazerlane2", "cheerlazerlane1", "cheerlazerlane2"})
@@ -264,6 +264,7 @@ TEST_F(PerkyControllerTest, TheLevelSelectStartsOnlyUnlockedLevelsAndLeaves) {
     tap(centreOf("levelSelection.t_3"));
     EXPECT_FALSE(c().levelRunning) << "a locked tile takes no tap";
     tap(centreOf("levelSelection.t_1"));
+    tap(centreOf("tutorial.btn_skiptut"));
     EXPECT_TRUE(c().levelRunning);
     EXPECT_EQ(c().currentLevel, 2);
     EXPECT_EQ(game().childByName("levelSelection"), nullptr);

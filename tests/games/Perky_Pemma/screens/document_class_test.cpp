@@ -74,6 +74,7 @@ TEST_F(PerkyDocumentClassTest, TheOverlaysTakeNoPressesSoTheGameBelowStillDoes) 
     EXPECT_EQ(runtime.stage().hitTarget(tile)->parent()->name(), "t_0") << "under two overlays";
     tap(tile);
     EXPECT_EQ(game().childByName("levelSelection"), nullptr);
+    tap(centreOf("tutorial.btn_skiptut"));
     EXPECT_TRUE(c().levelRunning);
 }
 
