@@ -119,7 +119,6 @@ private:
     std::vector<QueuedScript> scripts_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int depth_ = 0;
-    bool inFrame_ = false;
     bool collecting_ = false;
     std::function<void()> render_;
     std::function<void()> poll_;

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view kChannel = "gameservice";
 
-const char* yesNo(bool b) { return b ? "true" : "false"; }
-
 }  // namespace
 
 GameService::GameService(Runtime& runtime) : EventTarget(runtime.systemMovie()) {}
@@ -29,7 +27,7 @@ void GameService::signOut() {
 }
 
 bool GameService::isSignedIn() {
-    record(std::string("is-signed-in answer=") + yesNo(signedIn_));
+    record(std::string("is-signed-in answer=") + Trace::flag(signedIn_));
     return signedIn_;
 }
 
@@ -43,7 +41,7 @@ void GameService::unlock(std::string id) {
 
 void GameService::showAchievements() {
     achievementsShown_ = true;
-    record(std::string("show-achievements signed-in=") + yesNo(signedIn_));
+    record(std::string("show-achievements signed-in=") + Trace::flag(signedIn_));
 }
 
 void GameService::dismissAchievements() {
@@ -54,13 +52,13 @@ void GameService::dismissAchievements() {
 
 void GameService::setAutoAnswer(bool on) {
     autoAnswer_ = on;
-    record(std::string("auto-answer ") + yesNo(on));
+    record(std::string("auto-answer ") + Trace::flag(on));
 }
 
 void GameService::answerSignIn(bool success) {
     runtime().enter([&] {
         signedIn_ = success;
-        record(std::string("sign-in-result success=") + yesNo(success));
+        record(std::string("sign-in-result success=") + Trace::flag(success));
         GameServiceEvent e(kSignInResult, success);
         dispatchEvent(e);
     });
@@ -68,7 +66,7 @@ void GameService::answerSignIn(bool success) {
 
 void GameService::answerUnlock(std::string id, bool success) {
     runtime().enter([&] {
-        record("unlock-result id=" + Trace::quote(id) + " success=" + yesNo(success));
+        record("unlock-result id=" + Trace::quote(id) + " success=" + Trace::flag(success));
         GameServiceEvent e(kUnlockResult, success, std::move(id));
         dispatchEvent(e);
     });

@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::string_view kChannel = "video";
 
-const char* yesNo(bool b) { return b ? "true" : "false"; }
-
 }  // namespace
 
 VideoAds::VideoAds(Runtime& runtime) : EventTarget(runtime.systemMovie()) {}
@@ -24,13 +22,13 @@ void VideoAds::start(std::string_view /*publisherId*/, int flags) {
 void VideoAds::fetchVideo() { record("fetch-video"); }
 
 bool VideoAds::isVideoAvailable() {
-    record(std::string("is-video-available answer=") + yesNo(available_));
+    record(std::string("is-video-available answer=") + Trace::flag(available_));
     return available_;
 }
 
 void VideoAds::showVideo() {
     if (available_) showing_ = Showing::Video;
-    record(std::string("show-video available=") + yesNo(available_));
+    record(std::string("show-video available=") + Trace::flag(available_));
 }
 
 void VideoAds::showInterstitial() {
@@ -47,7 +45,7 @@ void VideoAds::dismiss() {
 
 void VideoAds::setVideoAvailable(bool available) {
     available_ = available;
-    record(std::string("set-video-available ") + yesNo(available));
+    record(std::string("set-video-available ") + Trace::flag(available));
 }
 
 }  // namespace rt

@@ -17,7 +17,7 @@ Clip::Clip(Movie& movie, const ClipDef* def) : Container(movie), def_(def) {
         playing_ = !def_->stopped && totalFrames() > 1;
     }
     visit_ = 1;
-    buildFrame(0, 1);
+    buildFrame(1);
     runtime().queueScript(*this, 1);
 }
 
@@ -78,11 +78,10 @@ void Clip::goTo(int frame, bool play) {
 }
 
 void Clip::enterFrame(int frame, bool fromCode) {
-    int previous = frame_;
     frame_ = frame;
     ++visit_;
     parked_ = 0;
-    buildFrame(previous, frame);
+    buildFrame(frame);
     if (traceFrames_) traceFrame();
     if (fromCode) runtime().queueScript(*this, frame);
 }
@@ -132,8 +131,7 @@ void Clip::addFrameScript(std::string_view label, std::function<void()> script) 
     if (int f = frameOf(label)) addFrameScript(f, std::move(script));
 }
 
-void Clip::buildFrame(int previous, int frame) {
-    (void)previous;
+void Clip::buildFrame(int frame) {
     if (!def_) return;
     // Children whose span ended go first; new ones are all in place before any of them is announced
     // to the stage, so no listener sees the frame half built.

@@ -59,7 +59,7 @@ private:
     void goTo(int frame, bool play);
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
-    void buildFrame(int previous, int frame);
+    void buildFrame(int frame);
     std::unique_ptr<DisplayObject> makePlaced(const Placed& p);
     [[nodiscard]] size_t depthOf(size_t placedIndex) const;
     void traceFrame();

@@ -10,6 +10,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/module/loader.h"
 #include "runtime/movie/runtime.h"
+#include "tests/support/driver_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace perky_pemma::test {
@@ -27,14 +28,7 @@ struct PerkyModuleDriverTest : ::testing::Test {
         driver = std::make_unique<app::Driver>(
             o, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     }
-    void run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty()) continue;
-            std::string error;
-            ASSERT_TRUE(driver->execute(line, error)) << line << ": " << error << "\n" << out.str();
-        }
-    }
+    void run(const std::string& lines) { test_support::runLines(*driver, lines, &out); }
     rt::Runtime& runtime() { return driver->session().runtime(); }
     bool traced(const std::string& channel, const std::string& text) {
         return runtime().trace().contains(channel, text);

@@ -8,6 +8,7 @@
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/movie/runtime.h"
+#include "tests/support/driver_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace perky_pemma::test {
@@ -24,14 +25,7 @@ struct PerkyLevelEndDriverTest : ::testing::Test {
         app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR, .module = "Perky_Pemma"};
         driver = std::make_unique<app::Driver>(o, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     }
-    void run(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty()) continue;
-            std::string error;
-            ASSERT_TRUE(driver->execute(line, error)) << line << ": " << error << "\n" << out.str();
-        }
-    }
+    void run(const std::string& lines) { test_support::runLines(*driver, lines, &out); }
     Controller& controller() {
         return *dynamic_cast<mc_game_1*>(driver->session().runtime().stage().find(game))->classObject();
     }
