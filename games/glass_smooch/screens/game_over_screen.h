@@ -1,0 +1,22 @@
+#pragma once
+#include "kit/screens/base_screen.h"
+
+namespace glass_smooch {
+
+/// The lose screen: replay, level select and the hub's buttons; it marks the loss in the store.
+class GameOverScreen : public kit::BaseScreen {
+public:
+    explicit GameOverScreen(rt::Movie& movie);
+
+protected:
+    void initialize() override;
+
+private:
+    void onPlayAgain();
+    void onSelect();
+    void onMoreGames();
+    void onRateUs();
+    void onAchievements();
+};
+
+}  // namespace glass_smooch
