@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "runtime/sound/mixer.h"
+#include "tests/games/glass_smooch/glass_fixture.h"
+
+namespace glass_smooch::test {
+namespace {
+
+using GlassEntryTest = GlassFixture;
+
+// Lines of a channel that contain one of the fragments, in trace order, reduced to the fragment.
+std::vector<std::string> inOrder(rt::Runtime& runtime, const std::string& channel, const std::vector<std::string>& fragments) {
+    std::vector<std::string> out;
+    for (const auto& line : runtime.trace().channelLines(channel))
+        for (const auto& f : fragments)
+            if (line.find(f) != std::string::npos) out.push_back(f);
+    return out;
+}
+
+TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloadsAfresh) {
+    start(true);
+    run("random 0.1");
+    openFromHub();
+    EXPECT_TRUE(traced("analytics", "event name=\"Select - GS\""));
+    EXPECT_EQ(count("hub", "set-package-class module=\"glass_smooch\""), 1u);
+    ASSERT_EQ(screen(), "StartScreen");
+
+    toLevel(1);
+    awaitGuess();
+    run("wait 1200");
+    pick('c');
+    ASSERT_EQ(screen(), "GameWinScreen");
+    EXPECT_EQ(inOrder(runtime(), "analytics",
+                      {"\"GS - Start Game\"", "\"GS - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
+                       "\"GS - Win (1)\" params={\"Property\":\"3 Star\"}"}),
+              (std::vector<std::string>{"\"GS - Start Game\"", "\"GS - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
+                                        "\"GS - Win (1)\" params={\"Property\":\"3 Star\"}"}));
+    EXPECT_EQ(count("hub", "unlock-achievement"), 0u);
+
+    tap("GameWinScreen.ui.mc.next_btn");
+    awaitGuess();
+    pick('a');  // Frog
+    ASSERT_EQ(screen(), "GameOverScreen");
+    EXPECT_TRUE(traced("analytics", "event name=\"GS - Lose (2)\""));
+    EXPECT_EQ(inOrder(runtime(), "service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
+              (std::vector<std::string>{"SHOWTOPBANNER", "HIDEYOYO", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO", "HIDEYOYO",
+                                        "CHECKINTERSTITIAL", "SHOWYOYO"}))
+        << "level select, play, win screen, play, lose screen";
+
+    run("key back\nalert Yes");
+    EXPECT_TRUE(traced("module", "unload name=\"glass_smooch\""));
+    EXPECT_TRUE(runtime().mixer().playing().empty()) << "the module's music ends with it";
+    run("tap root.levelSelect.firstScreen.game1_btn\nwait 1");
+    ASSERT_EQ(screen(), "StartScreen") << "loaded again, it starts afresh";
+    run("wait 1600");
+    tap("StartScreen.ui.start_btn");
+    EXPECT_EQ(frame("SelectionScreen.ui.t_1.stars_mc"), 4);
+    EXPECT_FALSE(find("SelectionScreen.ui.t_2.lock_mc")->visible()) << "the won level opened the next";
+    EXPECT_TRUE(find("SelectionScreen.ui.t_3.lock_mc")->visible());
+}
+
+}  // namespace
+}  // namespace glass_smooch::test

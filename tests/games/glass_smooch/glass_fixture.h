@@ -1,0 +1,103 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/driver.h"
+#include "hub/package_class.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/text_field.h"
+#include "runtime/timeline/clip.h"
+#include "tests/support/driver_lines.h"
+#include "tests/support/temp_dir.h"
+
+namespace glass_smooch::test {
+
+/// The module started headless through the driver, alone or from the hub, with helpers that play it.
+struct GlassFixture : ::testing::Test {
+    std::ostringstream out;
+    std::filesystem::path dir = test_support::freshDir("glass");
+    std::unique_ptr<app::Driver> driver;
+    std::string base = "loader.main.";  // where the module's screens are
+
+    /// A store file of the module, written before it starts.
+    void writeStarData(const std::string& json) {
+        std::filesystem::create_directories(dir / "glass_smooch");
+        std::ofstream(dir / "glass_smooch" / "starData.json") << json;
+    }
+    nlohmann::json starData() {
+        std::ifstream in(dir / "glass_smooch" / "starData.json");
+        return nlohmann::json::parse(in);
+    }
+    void start(bool throughHub = false) {
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
+        app::HubFactory hub;
+        if (throughHub) {
+            hub = [](rt::Movie& m) { return hub::makeHub(m); };
+            base = "root.gameContainer.loader.main.";
+        } else {
+            o.module = "glass_smooch";
+        }
+        driver = std::make_unique<app::Driver>(o, hub, out);
+        if (!throughHub) run("wait 1");  // the load completes on the clock
+    }
+    /// From the hub's splash to the module's title by game button 1.
+    void openFromHub() { run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game1_btn\nwait 1"); }
+    void run(const std::string& lines) { test_support::runLines(*driver, lines, &out); }
+    rt::Runtime& runtime() { return driver->session().runtime(); }
+    rt::DisplayObject* find(const std::string& path) { return runtime().stage().find(base + path); }
+    rt::Clip* clip(const std::string& path) { return dynamic_cast<rt::Clip*>(find(path)); }
+    int frame(const std::string& path) {
+        rt::Clip* c = clip(path);
+        return c ? c->currentFrame() : 0;
+    }
+    std::string text(const std::string& path) {
+        auto* t = dynamic_cast<rt::TextField*>(find(path));
+        return t ? t->text() : "<none>";
+    }
+    bool traced(const std::string& channel, const std::string& fragment) {
+        return runtime().trace().contains(channel, fragment);
+    }
+    size_t count(const std::string& channel, const std::string& fragment) {
+        size_t n = 0;
+        for (const auto& l : runtime().trace().channelLines(channel))
+            if (l.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+    /// The screen now shown (StartScreen, SelectionScreen, ...), or "" when none.
+    std::string screen() {
+        auto* main = dynamic_cast<rt::Container*>(runtime().stage().find(base.substr(0, base.size() - 1)));
+        if (!main) return "";
+        for (const auto& child : main->children())
+            if (child->onStage()) return child->name();
+        return "";
+    }
+    void tap(const std::string& path) { run("tap " + base + path); }
+
+    /// From the title (once its intro is over) to the play screen of a level (1 to 4).
+    void toLevel(int level) {
+        run("wait 1600");
+        tap("StartScreen.ui.start_btn");
+        tap("SelectionScreen.ui.t_" + std::to_string(level));
+        ASSERT_EQ(screen(), "GameScreen");
+    }
+    /// Runs frames until the play screen's guess has begun.
+    void awaitGuess() {
+        for (int i = 0; i < 24 * 60; ++i) {
+            if (frame("GameScreen.ui") == 3) return;
+            run("frames 1");
+        }
+        FAIL() << "the guess never began";
+    }
+    /// Taps a box of the guess and plays the reaction out.
+    void pick(char box) {
+        tap(std::string("GameScreen.ui.") + box + "_mc");
+        run("wait 1600");
+    }
+};
+
+}  // namespace glass_smooch::test
