@@ -24,12 +24,27 @@ TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloads
     EXPECT_TRUE(traced("analytics", "event name=\"Select - GS\""));
     EXPECT_EQ(count("hub", "set-package-class module=\"glass_smooch\""), 1u);
     ASSERT_EQ(screen(), "StartScreen");
-
-    toLevel(1);
+    std::vector<std::string> seen;
+    auto layout = [&] {
+        seen.push_back(screen() + (screen() == "GameScreen" ? std::to_string(frame("GameScreen.ui")) : ""));
+        EXPECT_EQ(layoutFaults(), std::vector<std::string>{}) << seen.back();
+    };
+    run("wait 1600");
+    layout();
+    tap("StartScreen.ui.start_btn");
+    layout();
+    tap("SelectionScreen.ui.t_1");
+    layout();
+    run("wait 3000");
+    layout();
     awaitGuess();
+    layout();
     run("wait 1200");
-    pick('c');
+    tap("GameScreen.ui.c_mc");
+    layout();
+    run("wait 1600");
     ASSERT_EQ(screen(), "GameWinScreen");
+    layout();
     EXPECT_EQ(inOrder(runtime(), "analytics",
                       {"\"GS - Start Game\"", "\"GS - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
                        "\"GS - Win (1)\" params={\"Property\":\"3 Star\"}"}),
@@ -41,6 +56,9 @@ TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloads
     awaitGuess();
     pick('a');  // Frog
     ASSERT_EQ(screen(), "GameOverScreen");
+    layout();
+    EXPECT_EQ(seen, (std::vector<std::string>{"StartScreen", "SelectionScreen", "GameScreen1", "GameScreen2", "GameScreen3",
+                                              "CharReaction", "GameWinScreen", "GameOverScreen"}));
     EXPECT_TRUE(traced("analytics", "event name=\"GS - Lose (2)\""));
     EXPECT_EQ(inOrder(runtime(), "service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
               (std::vector<std::string>{"SHOWTOPBANNER", "HIDEYOYO", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO", "HIDEYOYO",

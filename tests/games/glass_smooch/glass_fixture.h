@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <variant>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -77,6 +80,25 @@ struct GlassFixture : ::testing::Test {
         return "";
     }
     void tap(const std::string& path) { run("tap " + base + path); }
+
+    /// Controls and labelled art of the shown screen that lie under the top banner or the hub's own
+    /// controls (mute button, home button, promotion sticker), by path.
+    std::vector<std::string> layoutFaults() {
+        static const rt::Rect kHubAreas[] = {{290, 0, 444, 80}, {952, 12, 60, 60}, {12, 704, 110, 52}, {850, 545, 174, 155}};
+        std::vector<std::string> faults;
+        std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& o) {
+            if (!o.visible()) return;
+            const auto* face = std::get_if<rt::RoundRect>(&o.art());
+            bool needed = o.buttonMode || dynamic_cast<const rt::TextField*>(&o) || (face && !face->label.empty());
+            if (needed)
+                for (const rt::Rect& area : kHubAreas)
+                    if (o.bounds().intersects(area)) faults.push_back(o.path());
+            if (const auto* c = dynamic_cast<const rt::Container*>(&o))
+                for (const auto& child : c->children()) walk(*child);
+        };
+        if (rt::DisplayObject* shown = find(screen())) walk(*shown);
+        return faults;
+    }
 
     /// From the title (once its intro is over) to the play screen of a level (1 to 4).
     void toLevel(int level) {

@@ -82,6 +82,7 @@ TEST_F(GlassEndScreensTest, TheLastLevelsPanelOffersReplayAndLevelSelectOnly) {
     toLevel(4);
     win(4);
     EXPECT_EQ(frame("GameWinScreen.ui.mc"), 2);
+    EXPECT_EQ(layoutFaults(), std::vector<std::string>{});
     EXPECT_FALSE(find("GameWinScreen.ui.mc.next_btn"));
     EXPECT_TRUE(find("GameWinScreen.ui.mc.playAgain"));
     EXPECT_TRUE(find("GameWinScreen.ui.mc.select_btn"));

@@ -91,7 +91,9 @@ TEST_F(GlassGameScreenTest, BoxEOfTheLongerLevelsIsSlotFour) {
         start();
         run("random 0.1");  // every move exchanges slots 0 and 1, an even number of times
         toLevel(level);
+        EXPECT_EQ(layoutFaults(), std::vector<std::string>{}) << "intro";
         awaitGuess();
+        EXPECT_EQ(layoutFaults(), std::vector<std::string>{}) << "guess";
         tap("GameScreen.ui.e_mc");
         EXPECT_EQ(frame("CharReaction.ui"), level == 3 ? 5 : 7) << "Mia stays in slot 4 at level 3, Toad at level 4";
         run("wait 1600");
