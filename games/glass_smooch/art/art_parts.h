@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "runtime/timeline/clip_def.h"
@@ -21,10 +22,12 @@ inline rt::Placed face(std::string name, rt::FrameSpan frames, double x, double 
     return shape(std::move(name), frames, x, y, rt::RoundRect{w, h, 16, fill, 0x3B1550FF, std::move(label), labelColor});
 }
 
-/// A line of text centred on its box, shrunk to the box's width when it is too long.
+/// A title: each line centred on the box's width, at a size that fits the box's height.
 inline rt::Placed title(std::string name, rt::FrameSpan frames, double x, double y, double w, double h,
                         std::string words, rt::Color color = 0x4B1D5EFF) {
-    return shape(std::move(name), frames, x, y, rt::RoundRect{w, h, 0, 0x00000000, 0, std::move(words), color});
+    return shape(std::move(name), frames, x, y,
+                 rt::TextArt{.width = w, .height = h, .size = std::min(h * 0.42, 32.0), .color = color,
+                             .text = std::move(words), .align = rt::TextAlign::Centre});
 }
 
 /// A text field, one line high for its size.
