@@ -32,12 +32,17 @@ rt::ClipDef startScreen() {
     return def;
 }
 
+// Frame n shows n - 1 gold stars over three empty places.
 rt::ClipDef starsMc() {
     rt::ClipDef def{.className = "StarsMc", .frameCount = 4, .stopped = true};
-    for (int k = 1; k <= 3; ++k) {
-        double x = (k - 1) * 52.0;
-        def.placed.push_back(oval("slot_" + std::to_string(k), {1, 4}, x, 0, 44, 44, 0xFFFFFF80, 0x8A6A20FF));
-        def.placed.push_back(oval("star_" + std::to_string(k), {k + 1, 4}, x, 0, 44, 44, kGold, 0x8A6A20FF));
+    constexpr double kStep = 52, kSize = 44;
+    for (int place = 0; place < 3; ++place)
+        def.placed.push_back(shape("place_" + std::to_string(place), {1, 4}, place * kStep, 0,
+                                   rt::RoundRect{kSize, kSize, kSize / 2, 0xFFFFFF90, 0x9A7A30FF}));
+    for (int star = 0; star < 3; ++star) {
+        rt::FrameSpan won{star + 2, 4};
+        def.placed.push_back(oval("gold_" + std::to_string(star), won, star * kStep, 0, kSize, kSize, kGold, 0x9A7A30FF));
+        def.placed.push_back(oval("glint_" + std::to_string(star), won, star * kStep + 10, 8, 12, 12, 0xFFF6D0FF));
     }
     return def;
 }

@@ -12,7 +12,7 @@
 
 namespace glass_smooch {
 
-GameOverScreen::GameOverScreen(rt::Movie& movie) : BaseScreen(movie) { setName("GameOverScreen"); }
+GameOverScreen::GameOverScreen(rt::Movie& movie) : EndScreen(movie) { setName("GameOverScreen"); }
 
 void GameOverScreen::initialize() {
     GameVariables& vars = movie().state<GameVariables>();
@@ -25,9 +25,7 @@ void GameOverScreen::initialize() {
     kit::SoundManager::callBack(movie()).playSound("BgSnd");
     sendService(*this, "CHECKINTERSTITIAL");
     sendService(*this, "SHOWYOYO");
-    wire(*this, button("moreGames_btn"), rt::Handler::bind<&GameOverScreen::onMoreGames>(*this));
-    wire(*this, button("rateUS_btn"), rt::Handler::bind<&GameOverScreen::onRateUs>(*this));
-    wire(*this, button("ach_btn"), rt::Handler::bind<&GameOverScreen::onAchievements>(*this));
+    wireHubButtons(panel);
     showGirl(part(UI(), "girl_mc"), vars);
     if (rt::LocalStore* store = vars.starData) {
         StarData::setLose(store->data(), true);
@@ -44,9 +42,5 @@ void GameOverScreen::onPlayAgain() {
 void GameOverScreen::onSelect() {
     if (kit::MainScreen* main = container()) main->addScreen(std::make_unique<SelectionScreen>(movie()));
 }
-
-void GameOverScreen::onMoreGames() { sendService(*this, "SHOWMOREGAMES"); }
-void GameOverScreen::onRateUs() { sendService(*this, "RATEUS"); }
-void GameOverScreen::onAchievements() { sendService(*this, "ACHIEVEMENTS"); }
 
 }  // namespace glass_smooch

@@ -1,10 +1,10 @@
 #pragma once
-#include "kit/screens/base_screen.h"
+#include "kit/screens/end_screen.h"
 
 namespace glass_smooch {
 
 /// The lose screen: replay, level select and the hub's buttons; it marks the loss in the store.
-class GameOverScreen : public kit::BaseScreen {
+class GameOverScreen : public kit::EndScreen {
 public:
     explicit GameOverScreen(rt::Movie& movie);
 
@@ -14,9 +14,6 @@ protected:
 private:
     void onPlayAgain();
     void onSelect();
-    void onMoreGames();
-    void onRateUs();
-    void onAchievements();
 };
 
 }  // namespace glass_smooch

@@ -12,7 +12,7 @@
 
 namespace glass_smooch {
 
-GameWinScreen::GameWinScreen(rt::Movie& movie) : BaseScreen(movie) { setName("GameWinScreen"); }
+GameWinScreen::GameWinScreen(rt::Movie& movie) : EndScreen(movie) { setName("GameWinScreen"); }
 
 void GameWinScreen::initialize() {
     GameVariables& vars = movie().state<GameVariables>();
@@ -45,12 +45,7 @@ void GameWinScreen::initialize() {
          rt::Handler::bind<&GameWinScreen::onSelect>(*this));
     sendService(*this, "CHECKINTERSTITIAL");
     sendService(*this, "SHOWYOYO");
-    wire(*this, panel ? panel->child<rt::DisplayObject>("moreGames_btn") : nullptr,
-         rt::Handler::bind<&GameWinScreen::onMoreGames>(*this));
-    wire(*this, panel ? panel->child<rt::DisplayObject>("rateUS_btn") : nullptr,
-         rt::Handler::bind<&GameWinScreen::onRateUs>(*this));
-    wire(*this, panel ? panel->child<rt::DisplayObject>("ach_btn") : nullptr,
-         rt::Handler::bind<&GameWinScreen::onAchievements>(*this));
+    wireHubButtons(panel);
     showGirl(part(UI(), "girl_mc"), vars);
 }
 
@@ -69,9 +64,5 @@ void GameWinScreen::onPlayAgain() {
 void GameWinScreen::onSelect() {
     if (kit::MainScreen* main = container()) main->addScreen(std::make_unique<SelectionScreen>(movie()));
 }
-
-void GameWinScreen::onMoreGames() { sendService(*this, "SHOWMOREGAMES"); }
-void GameWinScreen::onRateUs() { sendService(*this, "RATEUS"); }
-void GameWinScreen::onAchievements() { sendService(*this, "ACHIEVEMENTS"); }
 
 }  // namespace glass_smooch

@@ -1,11 +1,11 @@
 #pragma once
-#include "kit/screens/base_screen.h"
+#include "kit/screens/end_screen.h"
 
 namespace glass_smooch {
 
 /// The win screen: stars by the pick's time, the stored progress and the achievement keys; leads to
 /// the next level (but after the last), the same level again or the level select.
-class GameWinScreen : public kit::BaseScreen {
+class GameWinScreen : public kit::EndScreen {
 public:
     explicit GameWinScreen(rt::Movie& movie);
 
@@ -16,9 +16,6 @@ private:
     void onNext();
     void onPlayAgain();
     void onSelect();
-    void onMoreGames();
-    void onRateUs();
-    void onAchievements();
 };
 
 }  // namespace glass_smooch

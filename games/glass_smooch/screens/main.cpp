@@ -9,12 +9,6 @@ namespace glass_smooch {
 
 Main::Main(rt::Movie& movie) : OverlayMainScreen(movie, false) { setName("main"); }
 
-void Main::setPackageClass(kit::Host* pkgObj) { _pkgObj = pkgObj; }
-
-void Main::unlockAchievement(const std::string& key) {
-    if (_pkgObj) _pkgObj->unlockAchievement(key);
-}
-
 void Main::initMain() {
     // This movie's own "starData": the sneak-kiss module's store of that name lives in its movie.
     rt::LocalStore& store = movie().store(GameVariables::STAR_DATA);

@@ -8,15 +8,6 @@ namespace {
 
 using GlassEntryTest = GlassFixture;
 
-// Lines of a channel that contain one of the fragments, in trace order, reduced to the fragment.
-std::vector<std::string> inOrder(rt::Runtime& runtime, const std::string& channel, const std::vector<std::string>& fragments) {
-    std::vector<std::string> out;
-    for (const auto& line : runtime.trace().channelLines(channel))
-        for (const auto& f : fragments)
-            if (line.find(f) != std::string::npos) out.push_back(f);
-    return out;
-}
-
 TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloadsAfresh) {
     start(true);
     run("random 0.1");
@@ -45,7 +36,7 @@ TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloads
     run("wait 1600");
     ASSERT_EQ(screen(), "GameWinScreen");
     layout();
-    EXPECT_EQ(inOrder(runtime(), "analytics",
+    EXPECT_EQ(inOrder("analytics",
                       {"\"GS - Start Game\"", "\"GS - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
                        "\"GS - Win (1)\" params={\"Property\":\"3 Star\"}"}),
               (std::vector<std::string>{"\"GS - Start Game\"", "\"GS - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
@@ -60,7 +51,7 @@ TEST_F(GlassEntryTest, GameButtonOnePlaysALevelWonAndOneLostThenLeavesAndReloads
     EXPECT_EQ(seen, (std::vector<std::string>{"StartScreen", "SelectionScreen", "GameScreen1", "GameScreen2", "GameScreen3",
                                               "CharReaction", "GameWinScreen", "GameOverScreen"}));
     EXPECT_TRUE(traced("analytics", "event name=\"GS - Lose (2)\""));
-    EXPECT_EQ(inOrder(runtime(), "service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
+    EXPECT_EQ(inOrder("service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
               (std::vector<std::string>{"SHOWTOPBANNER", "HIDEYOYO", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO", "HIDEYOYO",
                                         "CHECKINTERSTITIAL", "SHOWYOYO"}))
         << "level select, play, win screen, play, lose screen";

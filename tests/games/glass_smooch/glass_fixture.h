@@ -16,16 +16,14 @@
 #include "runtime/display/text_field.h"
 #include "runtime/timeline/clip.h"
 #include "tests/support/driver_lines.h"
+#include "tests/support/module_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace glass_smooch::test {
 
 /// The module started headless through the driver, alone or from the hub, with helpers that play it.
-struct GlassFixture : ::testing::Test {
-    std::ostringstream out;
+struct GlassFixture : test_support::ModuleFixture {
     std::filesystem::path dir = test_support::freshDir("glass");
-    std::unique_ptr<app::Driver> driver;
-    std::string base = "loader.main.";  // where the module's screens are
 
     /// A store file of the module, written before it starts.
     void writeStarData(const std::string& json) {
@@ -50,36 +48,6 @@ struct GlassFixture : ::testing::Test {
     }
     /// From the hub's splash to the module's title by game button 1.
     void openFromHub() { run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game1_btn\nwait 1"); }
-    void run(const std::string& lines) { test_support::runLines(*driver, lines, &out); }
-    rt::Runtime& runtime() { return driver->session().runtime(); }
-    rt::DisplayObject* find(const std::string& path) { return runtime().stage().find(base + path); }
-    rt::Clip* clip(const std::string& path) { return dynamic_cast<rt::Clip*>(find(path)); }
-    int frame(const std::string& path) {
-        rt::Clip* c = clip(path);
-        return c ? c->currentFrame() : 0;
-    }
-    std::string text(const std::string& path) {
-        auto* t = dynamic_cast<rt::TextField*>(find(path));
-        return t ? t->text() : "<none>";
-    }
-    bool traced(const std::string& channel, const std::string& fragment) {
-        return runtime().trace().contains(channel, fragment);
-    }
-    size_t count(const std::string& channel, const std::string& fragment) {
-        size_t n = 0;
-        for (const auto& l : runtime().trace().channelLines(channel))
-            if (l.find(fragment) != std::string::npos) ++n;
-        return n;
-    }
-    /// The screen now shown (StartScreen, SelectionScreen, ...), or "" when none.
-    std::string screen() {
-        auto* main = dynamic_cast<rt::Container*>(runtime().stage().find(base.substr(0, base.size() - 1)));
-        if (!main) return "";
-        for (const auto& child : main->children())
-            if (child->onStage()) return child->name();
-        return "";
-    }
-    void tap(const std::string& path) { run("tap " + base + path); }
 
     /// Controls and labelled art of the shown screen that lie under the top banner or the hub's own
     /// controls (mute button, home button, promotion sticker), by path.
