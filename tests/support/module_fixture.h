@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
 #include "runtime/timeline/clip.h"
@@ -21,6 +23,22 @@ struct ModuleFixture : ::testing::Test {
     std::unique_ptr<app::Driver> driver;
     std::string base = "loader.main.";
 
+    /// The module alone (in "loader", loaded once the clock has moved), or the hub, whose game button
+    /// then loads it under "root.gameContainer.loader".
+    void startModule(const std::string& module, const std::filesystem::path& dataDir, const std::string& modulesDir,
+                     bool throughHub) {
+        app::SessionOptions o{.dataDir = dataDir, .modulesDir = modulesDir};
+        app::HubFactory hub;
+        if (throughHub) {
+            hub = [](rt::Movie& m) { return hub::makeHub(m); };
+            base = "root.gameContainer.loader.main.";
+        } else {
+            o.module = module;
+            base = "loader.main.";
+        }
+        driver = std::make_unique<app::Driver>(o, hub, out);
+        if (!throughHub) run("wait 1");  // the load completes on the clock
+    }
     void run(const std::string& lines) { runLines(*driver, lines, &out); }
     rt::Runtime& runtime() { return driver->session().runtime(); }
     rt::DisplayObject* find(const std::string& path) { return runtime().stage().find(base + path); }

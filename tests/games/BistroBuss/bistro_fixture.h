@@ -29,18 +29,7 @@ struct BistroFixture : test_support::ModuleFixture {
         std::filesystem::create_directories(dir / "BistroBuss");
         std::ofstream(dir / "BistroBuss" / "starData.json") << json;
     }
-    void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
-        app::HubFactory hub;
-        if (throughHub) {
-            hub = [](rt::Movie& m) { return hub::makeHub(m); };
-            base = "root.gameContainer.loader.main.";
-        } else {
-            o.module = "BistroBuss";
-        }
-        driver = std::make_unique<app::Driver>(o, hub, out);
-        if (!throughHub) run("wait 1");  // the load completes on the clock
-    }
+    void start(bool throughHub = false) { startModule("BistroBuss", dir, KISSHUB_MODULES_DIR, throughHub); }
 
     /// From the title to the play screen of a level, through the instructions for the first.
     void toLevel(int level) {

@@ -34,18 +34,7 @@ struct GlassFixture : test_support::ModuleFixture {
         std::ifstream in(dir / "glass_smooch" / "starData.json");
         return nlohmann::json::parse(in);
     }
-    void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
-        app::HubFactory hub;
-        if (throughHub) {
-            hub = [](rt::Movie& m) { return hub::makeHub(m); };
-            base = "root.gameContainer.loader.main.";
-        } else {
-            o.module = "glass_smooch";
-        }
-        driver = std::make_unique<app::Driver>(o, hub, out);
-        if (!throughHub) run("wait 1");  // the load completes on the clock
-    }
+    void start(bool throughHub = false) { startModule("glass_smooch", dir, KISSHUB_MODULES_DIR, throughHub); }
     /// From the hub's splash to the module's title by game button 1.
     void openFromHub() { run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game1_btn\nwait 1"); }
 
