@@ -31,7 +31,7 @@ void addHud(std::vector<rt::Placed>& out, int n) {
     for (int k = 1; k <= 3; ++k) out.push_back(clip("life" + std::to_string(k) + "_mc", "life_119", f, 20 + 40.0 * (k - 1), 70));
     out.push_back(text("timeLabel", f, 760, 24, 22, "Time"));
     out.push_back(text("timer_txt", f, 830, 16, 32, "150"));
-    out.push_back(clip("bonus_mc", "passionBanner", f, 312, 96));
+    out.push_back(clip("bonus_mc", "passionBanner", f, 312, 684));
     out.push_back(clip("gameComplete_mc", "game_Complt_94", f, 312, 300));
     out.push_back(clip("gameOver_mc", "game_Ovr_93", f, 312, 300));
 }
@@ -41,9 +41,9 @@ std::vector<rt::Placed> level1() {
     std::vector<rt::Placed> out = park(1);
     out.push_back(clip("bench_mc", "bench_lvl1", f, 400, 330));
     out.push_back(clip("couple_mc", "couple_lvl1", f, 440, 170));
-    out.push_back(clip("bonus1_1", "hotDogCart", f, 640, 610));
+    out.push_back(clip("bonus1_1", "hotDogCart", f, 470, 500));
     out.push_back(clip("bonus1", "hotDogVan_70", f, 600, 470));
-    out.push_back(clip("bonus2_1", "dogBone", f, 330, 620));
+    out.push_back(clip("bonus2_1", "dogBone", f, 60, 640));
     out.push_back(clip("bonus2", "Dog_61", f, 170, 520));
     out.push_back(clip("girl_mc", "girl_lvl1", f, 250, 330));
     out.push_back(clip("plane_mc", "plane_lvl1", f, 410, 140));
