@@ -77,7 +77,7 @@ std::vector<rt::Placed> level3() {
     out.push_back(clip("fountain_mc", "fountain_lvl3", f, 620, 200));
     out.push_back(clip("couple_mc", "couple_lvl3", f, 420, 170));
     out.push_back(clip("bonus1", "skateItem", f, 120, 560));
-    out.push_back(clip("bonus1_1", "skateBoyMove_189", f, -200, 330));
+    out.push_back(clip("bonus1_1", "skateBoyMove_189", f, -200, 400));
     out.push_back(clip("bonus2", "crabItem", f, 640, 560));
     out.push_back(clip("bonus2_1", "crabcopy_158", f, 520, 380));
     out.push_back(clip("girl_mc", "girl_lvl3", f, 250, 330));

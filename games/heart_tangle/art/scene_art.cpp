@@ -235,8 +235,8 @@ std::vector<rt::ClipDef> passion() {
             crab,
             crabScene,
             countdown,
-            {.className = "hotDogCart", .frameCount = 1, .placed = {box("cart", {1, 1}, 0, 0, 80, 50, 0xE0E0E0FF, 0x808080FF)}, .art = kNothing, .stopped = true},
-            {.className = "dogBone", .frameCount = 1, .placed = {box("bone", {1, 1}, 0, 0, 50, 16, 0xFFFFFFFF, 0x808080FF)}, .art = kNothing, .stopped = true}};
+            {.className = "hotDogCart", .frameCount = 1, .placed = {face("cart", {1, 1}, 0, 0, 80, 50, 0xE0E0E0FF, "Cart", kInk, 0x808080FF)}, .art = kNothing, .stopped = true},
+            {.className = "dogBone", .frameCount = 1, .placed = {face("bone", {1, 1}, 0, 0, 70, 30, 0xFFFFFFFF, "Bone", kInk, 0x808080FF)}, .art = kNothing, .stopped = true}};
 }
 
 std::vector<rt::ClipDef> hud() {
