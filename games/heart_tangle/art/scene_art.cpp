@@ -262,8 +262,8 @@ std::vector<rt::ClipDef> hud() {
                    face("page2", {2, 2}, 212, 160, 600, 220, kCream,
                         "Let go when a watcher looks up! Fill the bar", kInk, 0xA07020FF),
                    centred("next", {1, 2}, 512, 330, 20, "Tap to go on", kInk),
-                   face("hint1", {3, 3}, 60, 160, 280, 60, kCream, "She is looking! Let go!", kInk, 0xA07020FF),
-                   face("hint2", {4, 4}, 684, 160, 280, 60, kCream, "He is looking! Let go!", kInk, 0xA07020FF),
+                   face("hint1", {3, 3}, 10, 104, 280, 52, kCream, "She is looking! Let go!", kInk, 0xA07020FF),
+                   face("hint2", {4, 4}, 734, 104, 280, 52, kCream, "He is looking! Let go!", kInk, 0xA07020FF),
                    face("hint5", {5, 5}, 312, 616, 400, 60, kCream, "Tap the glowing item now!", kInk, 0xA07020FF)};
     return {bar, life, banner, win, lose, inst};
 }
