@@ -101,6 +101,19 @@ TEST_F(HeartFlow, WinsOpenTheNextLevelFlushedButLevelThreesMarkIsWrittenOnlyWith
     EXPECT_EQ(onDisk()["levelCompleted"], nlohmann::json({1, 1, 1})) << "but it persists";
 }
 
+TEST_F(HeartFlow, ALevelOneWinAfterACatchEarnsNoKey) {
+    start();
+    level(1);
+    quietWatchers();
+    press();
+    stare(1);
+    run("frames 1");
+    ASSERT_EQ(g().life, 2);
+    release();
+    win();
+    EXPECT_TRUE(host.keys.empty());
+}
+
 TEST_F(HeartFlow, TheLoseScreenReplaysOrLeadsBackAndItsHubButtonsAskTheHub) {
     start();
     level(2);
@@ -179,6 +192,18 @@ TEST_F(HeartFlow, NothingOfALevelRunsAfterItsEndScreen) {
         if (l.time > since) {
             EXPECT_EQ(l.details.find("Bleep2"), std::string::npos) << l.details;
         }
+
+    // Lost while level 1's first hint shows, and replayed at once: its hiding does not reach the
+    // new visit's instructions.
+    run("tap " + game + ".select_btn");
+    run("random 0\ntap " + game + ".btn_1\ntap " + game + ".inst_mc\ntap " + game + ".inst_mc");
+    wait(14000);
+    ASSERT_EQ(frameOf("inst_mc"), 3);
+    enter([&] { g().gameOver(); });
+    run("tap " + game + ".play_btn");
+    ASSERT_EQ(frameOf("inst_mc"), 1);
+    wait(5000);
+    EXPECT_TRUE(clip("inst_mc").visible()) << "the new visit waits on its first page";
 }
 
 TEST_F(HeartFlow, TheShockedGirlAndTheCoupleComeBackToFrameOneSoTheGirlCanActAgain) {
