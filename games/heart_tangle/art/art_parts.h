@@ -1,14 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
+#include "runtime/display/text_layout.h"
 #include "runtime/timeline/clip_def.h"
 
 namespace heart_tangle::art {
 
 // Small builders for placeholder art; boxes have their top-left corner at (x, y).
 inline constexpr double kStageWidth = 1024, kStageHeight = 768;
-inline constexpr double kGlyph = 0.62;     // a character's width by font size, with room to spare
-inline constexpr double kMeanGlyph = 0.55;  // what a line of mixed letters takes on average
 inline const rt::Art kNothing = rt::RectArt{0, 0, 0};  // an empty layer draws and hits nothing of its own
 inline constexpr rt::Color kInk = 0x3A1030FF, kRose = 0xE0457BFF, kRoseLine = 0x9A1F4DFF, kCream = 0xFFF4D8FF;
 
@@ -34,19 +34,22 @@ inline rt::Placed face(std::string name, rt::FrameSpan frames, double x, double 
 /// A text field as wide as its one line.
 inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double y, double size, std::string words,
                        rt::Color color = kInk) {
-    double w = static_cast<double>(words.size()) * size * kGlyph + 12;
+    double w = rt::textWidth(words, size) + 2 * rt::kTextGutter + 4;
+    double h = std::max(size * 1.5, rt::textLineHeight(size) + 2 * rt::kTextGutter);
     return {.name = std::move(name),
             .frames = frames,
             .x = x,
             .y = y,
-            .art = rt::TextArt{.width = w, .height = size * 1.5, .size = size, .color = color, .text = std::move(words)}};
+            .art = rt::TextArt{.width = w, .height = h, .size = size, .color = color, .text = std::move(words)}};
 }
 
-/// A one-line text field whose words are centred on cx (the field is drawn from its left edge).
+/// A one-line text field centred on cx, its line centred in it.
 inline rt::Placed centred(std::string name, rt::FrameSpan frames, double cx, double y, double size, std::string words,
                           rt::Color color = kInk) {
-    double drawn = static_cast<double>(words.size()) * size * kMeanGlyph;
-    return text(std::move(name), frames, cx - drawn / 2 - 6, y, size, std::move(words), color);
+    double w = rt::textWidth(words, size) + 2 * rt::kTextGutter + 4;
+    rt::Placed p = text(std::move(name), frames, cx - w / 2, y, size, std::move(words), color);
+    std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
+    return p;
 }
 
 inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y) {

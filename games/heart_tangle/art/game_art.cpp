@@ -8,6 +8,7 @@ namespace heart_tangle::art {
 namespace {
 
 constexpr int kSelect = 3, kLose = 7, kWin = 8;
+constexpr double kHoldTop = 90, kHoldWidth = 850, kHoldHeight = 600;
 constexpr rt::Color kSky = 0xBFE6FFFF, kGrass = 0x8CCB6AFF, kPath = 0xE8D9B0FF;
 
 rt::FrameSpan levelFrame(int n) { return {3 + n, 3 + n}; }
@@ -25,7 +26,8 @@ std::vector<rt::Placed> park(int n) {
 /// passion banner and end animations.
 void addHud(std::vector<rt::Placed>& out, int n) {
     rt::FrameSpan f = levelFrame(n);
-    out.push_back({.name = "hit_mc", .frames = f, .art = rt::RectArt{kStageWidth, kStageHeight, 0}});
+    // The hold area covers the park but not the banner, the hub's buttons or the sticker's spot.
+    out.push_back({.name = "hit_mc", .frames = f, .y = kHoldTop, .art = rt::RectArt{kHoldWidth, kHoldHeight, 0}});
     out.push_back(text("barLabel", f, 20, 4, 18, "Break-up bar"));
     out.push_back(clip("kissBar_mc", "kissBar", f, 20, 34));
     for (int k = 1; k <= 3; ++k) out.push_back(clip("life" + std::to_string(k) + "_mc", "life_119", f, 20 + 40.0 * (k - 1), 70));

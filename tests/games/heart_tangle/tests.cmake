@@ -6,10 +6,11 @@ if(TARGET heart_tangle_core)
         add_dependencies(heart_tangle_tests heart_tangle)
         target_compile_definitions(heart_tangle_tests PRIVATE KISSHUB_MODULES_DIR="${KISSHUB_MODULE_DIR}")
     endif()
+    # Without --data-dir each run starts from a fresh temporary folder: the scripts expect a first run.
     add_test(NAME script.heart_tangle
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/heart_tangle.txt --module heart_tangle
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-heart_tangle --modules-dir ${KISSHUB_MODULE_DIR})
+                     --modules-dir ${KISSHUB_MODULE_DIR})
     add_test(NAME script.heart_tangle_hub
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/heart_tangle_hub.txt
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-heart_tangle_hub --modules-dir ${KISSHUB_MODULE_DIR})
+                     --modules-dir ${KISSHUB_MODULE_DIR})
 endif()

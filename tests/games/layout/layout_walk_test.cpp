@@ -35,6 +35,10 @@ const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nfram
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
+    const std::string ht = kHosted + ".root.game_mc.";
+    const std::string hold = "press " + ht + "hit_mc\n", letGo = "release " + ht + "hit_mc\n";
+    const std::vector<std::string> htHud = {".root.game_mc.kissBar_mc", ".root.game_mc.life1_mc",
+                                            ".root.game_mc.life3_mc", ".root.game_mc.timer_txt"};
     return {
         {"Perky_Pemma", 5,
          {{"title", "wait 500"},
@@ -60,6 +64,19 @@ std::vector<Walk> walks() {
            false,
            {".main.GameScreen.ui.pBarMc", ".main.GameScreen.ui.heart_1", ".main.GameScreen.ui.heart_3"}},
           {"level lost", "wait 100000\nwait 1500", true}}},
+        {"heart_tangle", 3,
+         {{"intro", "random 0\nwait 500"},
+          {"level select", "tap " + kHosted + ".root.intro.intro_mc.play_btn\nframes 2"},
+          {"instructions page 1", "tap " + ht + "btn_1"},
+          {"instructions page 2", "tap " + ht + "inst_mc"},
+          {"play", "tap " + ht + "inst_mc\n" + hold + "wait 3000", false, htHud},
+          {"first alert hint", "wait 11500", false, htHud},
+          {"passion window", "wait 10600", false, htHud},
+          {"passion scene", letGo + "tap " + ht + "bonus1\nframes 46", false, htHud},
+          {"level won", "wait 5000\n" + hold + "wait 20000\n" + letGo + "tap " + ht + "bonus2\nframes 70"},
+          {"level 2", "tap " + ht + "text_mc.nextLevel_btn\n" + hold + "wait 2000", false, htHud},
+          {"level lost", letGo + "wait 150000"},
+          {"level select again", "tap " + ht + "select_btn"}}},
     };
 }
 
