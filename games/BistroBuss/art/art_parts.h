@@ -1,20 +1,16 @@
 #pragma once
 #include <string>
 
+#include "kit/art/placed.h"
 #include "runtime/timeline/clip_def.h"
 
 namespace bistrobuss::art {
 
-// Small builders for placeholder art; boxes have their top-left corner at (x, y).
-inline rt::Placed box(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                      rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::RectArt{w, h, fill, line}};
-}
+using kit::art::box;
+using kit::art::clip;
+using kit::art::oval;
 
-inline rt::Placed oval(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                       rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::EllipseArt{w, h, fill, line}};
-}
+// Small builders for placeholder art; boxes have their top-left corner at (x, y).
 
 inline rt::Placed face(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
                        std::string label, rt::Color labelColor = 0xFFFFFFFF) {
@@ -40,10 +36,6 @@ inline rt::Placed title(std::string name, rt::FrameSpan frames, double y, double
     rt::Placed p = text(std::move(name), frames, 0, y, 1024, size, std::move(words), color);
     std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
     return p;
-}
-
-inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y) {
-    return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y};
 }
 
 inline constexpr double kStageWidth = 1024, kStageHeight = 768;

@@ -2,25 +2,20 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/art/placed.h"
 #include "runtime/display/text_layout.h"
 #include "runtime/timeline/clip_def.h"
 
 namespace heart_tangle::art {
 
-// Small builders for placeholder art; boxes have their top-left corner at (x, y).
+using kit::art::box;
+using kit::art::clip;
+using kit::art::oval;
+
+// The module's placeholder look: colours, and builders for faces and fitted texts.
 inline constexpr double kStageWidth = 1024, kStageHeight = 768;
 inline const rt::Art kNothing = rt::RectArt{0, 0, 0};  // an empty layer draws and hits nothing of its own
 inline constexpr rt::Color kInk = 0x3A1030FF, kRose = 0xE0457BFF, kRoseLine = 0x9A1F4DFF, kCream = 0xFFF4D8FF;
-
-inline rt::Placed box(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                      rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::RectArt{w, h, fill, line}};
-}
-
-inline rt::Placed oval(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                       rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::EllipseArt{w, h, fill, line}};
-}
 
 inline rt::Placed face(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
                        std::string label, rt::Color labelColor = 0xFFFFFFFF, rt::Color line = kRoseLine) {
@@ -50,10 +45,6 @@ inline rt::Placed centred(std::string name, rt::FrameSpan frames, double cx, dou
     rt::Placed p = text(std::move(name), frames, cx - w / 2, y, size, std::move(words), color);
     std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
     return p;
-}
-
-inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y) {
-    return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y};
 }
 
 }  // namespace heart_tangle::art
