@@ -126,6 +126,8 @@ private:
 
     // Passion (game_passion.cpp).
     void resetItem(const char* item, const char* companion);
+    /// After either item's tap: the bonus action runs and the window closes 5000 ms later.
+    void bonusTapped();
 };
 
 }  // namespace heart_tangle

@@ -87,12 +87,8 @@ void game_mc_31::onBonus1() {
         item->gotoAndStop(3);
         companion->gotoAndPlay(3);
     }
-    bonusActivity = true;
     if (clockTimer) clockTimer->stop();
-    passionTimeout.cancel();
-    if (auto* owner = levelOwner())
-        passionTimeout = runtime().scheduler().callLater(*owner, kCloseAfterTapMs, [this] { endPassion(); });
-    unlockAchievement("ACH_6");
+    bonusTapped();
 }
 
 void game_mc_31::onBonus2() {
@@ -114,6 +110,10 @@ void game_mc_31::onBonus2() {
         item->gotoAndPlay(4);
         companion->gotoAndPlay(3);
     }
+    bonusTapped();  // window 2's clock keeps running
+}
+
+void game_mc_31::bonusTapped() {
     bonusActivity = true;
     passionTimeout.cancel();
     if (auto* owner = levelOwner())
