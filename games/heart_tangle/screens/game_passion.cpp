@@ -21,8 +21,8 @@ bool idle(const rt::Clip* watcher) {
 }  // namespace
 
 void game_mc_31::showPassion() {
-    if (!levelShown()) return;
     rt::DisplayObject* owner = levelOwner();
+    if (!levelShown() || !owner) return;
     if (!idle(part("obstacle1_mc")) || !idle(part("obstacle2_mc"))) {
         bonusTimeOut = runtime().scheduler().callLater(*owner, kRetryMs, [this] { showPassion(); });
         return;
