@@ -49,7 +49,7 @@ TEST_F(MainTest, StoredProgressShowsOnTheTilesAndAnOpenLevelPlaysAtOnce) {
     writeStore(R"({"previouslyViewed":true,"levelUnlocked":[1,1,1,0,0],"levelCompleted":[1,1,0,0,0],
                    "stars":[3,2,0,0,0]})");
     start();
-    EXPECT_EQ(count("store", "flush=1"), 0u) << "a store seen before is not flushed on open";
+    EXPECT_EQ(count("store", "flush="), 0u) << "a store seen before is not flushed on open";
     tap("StartScreen.ui.playBtn");
     expectTiles({1, 1, 1, 2, 2}, {3, 2, 0, 0, 0});
     EXPECT_EQ(text("SelectionScreen.ui.star_txt"), "5/15");
