@@ -10,4 +10,7 @@ if(TARGET smooch_odyssey)
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/smooch_odyssey.txt
                      --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-smooch_odyssey --module smooch_odyssey
                      --modules-dir ${KISSHUB_MODULE_DIR})
+    add_test(NAME script.smooch_odyssey_hub
+             COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/smooch_odyssey_hub.txt
+                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-smooch_odyssey_hub --modules-dir ${KISSHUB_MODULE_DIR})
 endif()
