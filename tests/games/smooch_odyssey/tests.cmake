@@ -6,11 +6,18 @@ if(TARGET smooch_odyssey)
         add_dependencies(smooch_odyssey_tests smooch_odyssey)
         target_compile_definitions(smooch_odyssey_tests PRIVATE KISSHUB_MODULES_DIR="${KISSHUB_MODULE_DIR}")
     endif()
-    add_test(NAME script.smooch_odyssey
-             COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/smooch_odyssey.txt
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-smooch_odyssey --module smooch_odyssey
-                     --modules-dir ${KISSHUB_MODULE_DIR})
-    add_test(NAME script.smooch_odyssey_hub
-             COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/smooch_odyssey_hub.txt
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-smooch_odyssey_hub --modules-dir ${KISSHUB_MODULE_DIR})
+    # Each script plays from a first run, so its data folder is emptied before it.
+    foreach(script smooch_odyssey smooch_odyssey_hub)
+        set(data ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-${script})
+        add_test(NAME script.${script}.fresh COMMAND ${CMAKE_COMMAND} -E rm -rf ${data})
+        set_tests_properties(script.${script}.fresh PROPERTIES FIXTURES_SETUP ${script}_data)
+        set(alone)
+        if(script STREQUAL "smooch_odyssey")
+            set(alone --module smooch_odyssey)
+        endif()
+        add_test(NAME script.${script}
+                 COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${script}.txt
+                         --data-dir ${data} ${alone} --modules-dir ${KISSHUB_MODULE_DIR})
+        set_tests_properties(script.${script} PROPERTIES FIXTURES_REQUIRED ${script}_data)
+    endforeach()
 endif()
