@@ -105,7 +105,7 @@ rt::ClipDef instructionScreen() {
                                   0xFFFFFFFF, 28));
         def.placed.push_back(text("line_" + std::to_string(i), {1, 1}, 226, y + 10, 660, 24, lines[i].words));
     }
-    def.placed.push_back(text("goal", {1, 1}, 226, 550, 660, 24, "Reach the target score. More lives left, more stars."));
+    def.placed.push_back(text("goal", {1, 1}, 226, 550, 600, 24, "Reach the target score: lives left give stars."));
     def.placed.push_back(face("start_btn", {1, 1}, 412, 600, 200, 80, kButtonFill, "Start"));
     return def;
 }
