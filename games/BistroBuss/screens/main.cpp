@@ -8,13 +8,7 @@
 
 namespace bistrobuss {
 
-Main::Main(rt::Movie& movie) : MainScreen(movie, true) { setName("main"); }
-
-void Main::setPackageClass(kit::Host* pkgObj) { _pkgObj = pkgObj; }
-
-void Main::unlockAchievement(const std::string& key) {
-    if (_pkgObj) _pkgObj->unlockAchievement(key);
-}
+Main::Main(rt::Movie& movie) : HostedMain(movie, true) { setName("main"); }
 
 void Main::initMain() {
     addScreen(std::make_unique<StartScreen>(movie()));

@@ -16,10 +16,6 @@ namespace smooch_odyssey {
 
 namespace {
 using C = GameConstants;
-
-void show(rt::Clip* clip, int frame) {
-    if (clip) clip->gotoAndStop(frame);
-}
 }  // namespace
 
 GameScreen::GameScreen(rt::Movie& movie) : BaseScreen(movie) { setName("GameScreen"); }

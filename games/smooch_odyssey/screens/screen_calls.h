@@ -10,6 +10,7 @@ using kit::makeUI;
 using kit::numberAfterUnderscore;
 using kit::part;
 using kit::sendService;
+using kit::show;
 using kit::wire;
 
 /// An analytics name of the module for a level index: "SMO - Start (3)" for ("Start", 2).
