@@ -1,5 +1,7 @@
 #include "games/smooch_odyssey/screens/game_over_screen.h"
 
+#include <algorithm>
+
 #include "games/smooch_odyssey/rules/game_constants.h"
 #include "games/smooch_odyssey/rules/game_variables.h"
 #include "games/smooch_odyssey/screens/game_screen.h"

@@ -1,5 +1,7 @@
 #include "games/smooch_odyssey/screens/game_win_screen.h"
 
+#include <algorithm>
+
 #include "games/smooch_odyssey/rules/game_constants.h"
 #include "games/smooch_odyssey/rules/game_store.h"
 #include "games/smooch_odyssey/rules/game_variables.h"
