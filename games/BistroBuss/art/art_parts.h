@@ -30,6 +30,14 @@ inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double 
             .art = rt::TextArt{.width = w, .height = size * 1.5, .size = size, .color = color, .text = std::move(words)}};
 }
 
+// A title across the stage, each line centred.
+inline rt::Placed title(std::string name, rt::FrameSpan frames, double y, double size, std::string words,
+                        rt::Color color = 0x4A1428FF) {
+    rt::Placed p = text(std::move(name), frames, 0, y, 1024, size, std::move(words), color);
+    std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
+    return p;
+}
+
 inline constexpr rt::Color kButtonFill = 0xC8102EFF;
 
 }  // namespace bistrobuss::art
