@@ -1,33 +1,19 @@
-#include <variant>
-
 #include <gtest/gtest.h>
 
 #include "tests/games/smooch_odyssey/smooch_fixture.h"
+#include "tests/support/layout_check.h"
 
 namespace smooch_odyssey::test {
 namespace {
 
-// What the hub keeps for itself over a hosted game: the top banner, its mute button, its home button
-// and the promotion sticker.
-const rt::Rect kHubAreas[] = {{290, 0, 444, 80}, {952, 12, 60, 60}, {12, 704, 110, 52}, {850, 545, 174, 155}};
-
+// The shared walk of the hub's layout covers one pass; this one sees every level's play and win screens.
 struct LayoutTest : SmoochFixture {
-    // Every text and every labelled face (buttons, titles) of the shown screen that lies on a hub area.
-    void walk(const rt::DisplayObject& o, std::vector<std::string>& faults) {
-        if (!o.visible()) return;
-        if (o.name() == "bubbles") return;  // the bubbles stand at the game's fixed spots
-        bool words = false;
-        if (auto* t = dynamic_cast<const rt::TextField*>(&o)) words = !t->text().empty();
-        if (auto* face = std::get_if<rt::RoundRect>(&o.art())) words = words || !face->label.empty();
-        if (words)
-            for (const rt::Rect& area : kHubAreas)
-                if (o.bounds().intersects(area)) faults.push_back(o.path());
-        if (auto* c = dynamic_cast<const rt::Container*>(&o))
-            for (const auto& child : c->children()) walk(*child, faults);
-    }
     void expectClear() {
-        std::vector<std::string> faults;
-        walk(*find(screen()), faults);
+        const std::string hosted = "root.gameContainer.loader";
+        rt::Stage& stage = runtime().stage();
+        auto needed = test_support::neededOn(*stage.find(hosted), stage, hosted);
+        EXPECT_FALSE(needed.empty()) << screen();
+        auto faults = test_support::coveredThings(needed, test_support::hubCoverings(stage));
         EXPECT_TRUE(faults.empty()) << screen() << ": " << testing::PrintToString(faults);
     }
 };
