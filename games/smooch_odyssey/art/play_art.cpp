@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kScoreFrames = 100;  // frame n: n per cent of the target
 constexpr int kPowerFrames = 41;   // frame 1 idle, then the remaining time drains to the last frame
-constexpr int kBurstFrames = 16;   // one frame per colour, then the pop fades
+constexpr int kBurstFrames = 48;   // one frame per colour, then a long fade, so the run to the end skips the other colours
 constexpr double kBubbleArt = 100;  // drawn at 100 px around its spot; the screen scales it
 constexpr double kBarWidth = 180;
 
@@ -58,13 +58,14 @@ rt::ClipDef burst() {
                               .y = -60,
                               .art = rt::EllipseArt{120, 120, (kLooks[f - 1].fill & 0xFFFFFF00) | 0xA0, 0xFFFFFFFF}});
     for (int f = 6; f <= kBurstFrames; ++f) {
-        double d = 120 + (f - 5) * 8.0;
-        auto alpha = static_cast<rt::Color>(200 - (f - 6) * 18);
+        double d = 120 + (f - 5) * 2.5;
+        auto alpha = static_cast<rt::Color>(250 - (f - 6) * 5);
+        auto fill = static_cast<rt::Color>(150 - (f - 6) * 3);
         def.placed.push_back({.name = "ring",
                               .frames = {f, f},
                               .x = -d / 2,
                               .y = -d / 2,
-                              .art = rt::EllipseArt{d, d, 0, 0xFFFFFF00 | alpha}});
+                              .art = rt::EllipseArt{d, d, 0xFFF0F800 | fill, 0xFFFFFF00 | alpha}});
     }
     return def;
 }
