@@ -1,5 +1,4 @@
 #pragma once
-// Small calls that the screens of the framework games share.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +54,7 @@ inline int numberAfterUnderscore(std::string_view name) {
 }
 
 /// Wires a button's clicks through a screen's registry; an absent button is skipped.
-inline void wire(kit::EventsManager& registry, rt::DisplayObject* button, rt::Handler onClick) {
+inline void wire(EventsManager& registry, rt::DisplayObject* button, rt::Handler onClick) {
     if (!button) return;
     button->buttonMode = true;
     registry.addListener(*button, rt::events::kClick, std::move(onClick));

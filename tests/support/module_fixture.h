@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,28 @@
 #include "runtime/display/text_field.h"
 #include "runtime/timeline/clip.h"
 #include "tests/support/driver_lines.h"
-#include "tests/support/temp_dir.h"
 
 namespace test_support {
 
-/// A game module of the screen framework started headless through the driver, alone or from the
-/// hub, with the lookups its tests share. Paths given to the lookups start below the module's Main.
-/// A test binary that uses it defines KISSHUB_MODULES_DIR.
+/// A game module run through the driver, with lookups under the module's main screen (`base`, a
+/// dotted path ending in ".") and reads of the trace. The fixture of each game makes `driver`.
 struct ModuleFixture : ::testing::Test {
-    explicit ModuleFixture(std::string moduleName)
-        : module(std::move(moduleName)), dir(freshDir(module)), base("loader.main.") {}
-
-    std::string module;
     std::ostringstream out;
-    std::filesystem::path dir;
     std::unique_ptr<app::Driver> driver;
-    std::string base;  // where the module's screens are
+    std::string base = "loader.main.";
 
-    void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
+    /// The module alone (in "loader", loaded once the clock has moved), or the hub, whose game button
+    /// then loads it under "root.gameContainer.loader".
+    void startModule(const std::string& module, const std::filesystem::path& dataDir, const std::string& modulesDir,
+                     bool throughHub) {
+        app::SessionOptions o{.dataDir = dataDir, .modulesDir = modulesDir};
         app::HubFactory hub;
         if (throughHub) {
             hub = [](rt::Movie& m) { return hub::makeHub(m); };
             base = "root.gameContainer.loader.main.";
         } else {
             o.module = module;
+            base = "loader.main.";
         }
         driver = std::make_unique<app::Driver>(o, hub, out);
         if (!throughHub) run("wait 1");  // the load completes on the clock
@@ -61,6 +59,14 @@ struct ModuleFixture : ::testing::Test {
         for (const auto& l : runtime().trace().channelLines(channel))
             if (l.find(fragment) != std::string::npos) ++n;
         return n;
+    }
+    /// Lines of a channel that contain one of the fragments, in trace order, reduced to the fragment.
+    std::vector<std::string> inOrder(const std::string& channel, const std::vector<std::string>& fragments) {
+        std::vector<std::string> found;
+        for (const auto& line : runtime().trace().channelLines(channel))
+            for (const auto& f : fragments)
+                if (line.find(f) != std::string::npos) found.push_back(f);
+        return found;
     }
     /// The screen now shown (StartScreen, SelectionScreen, ...), or "" when none.
     std::string screen() {

@@ -1,11 +1,12 @@
 #pragma once
-#include "kit/screens/hosted_main.h"
+#include "kit/host/host_relay.h"
+#include "kit/screens/main_screen.h"
 
 namespace bistrobuss {
 
 /// The module root: the main screen that shows the title first, opens the store, and relays
 /// achievement keys to the host while one is set.
-class Main : public kit::HostedMain<> {
+class Main : public kit::MainScreen, public kit::HostRelay {
 public:
     explicit Main(rt::Movie& movie);
 

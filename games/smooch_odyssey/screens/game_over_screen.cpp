@@ -22,7 +22,9 @@ void GameOverScreen::initialize() {
     if (UI()) UI()->gotoAndStop(static_cast<int>(level) + 1);
     wire(*this, part(UI(), "btn_tryAgain"), rt::Handler::bind<&GameOverScreen::onTryAgain>(*this));
     wire(*this, part(UI(), "btn_levelSelect"), rt::Handler::bind<&GameOverScreen::onLevelSelect>(*this));
-    offerHubServices();
+    sendService(*this, "CHECKINTERSTITIAL");
+    sendService(*this, "SHOWYOYO");
+    wireHubButtons(UI());
     logEvent(*this, levelEvent("Lose", level));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "games/smooch_odyssey/screens/end_screen.h"
+#include "kit/screens/end_screen.h"
 
 namespace smooch_odyssey {
 
 /// The lose screen of the current level: try again, the level select and the hub's three buttons.
-class GameOverScreen : public EndScreen {
+class GameOverScreen : public kit::EndScreen {
 public:
     explicit GameOverScreen(rt::Movie& movie);
 

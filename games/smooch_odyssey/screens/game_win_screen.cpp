@@ -43,7 +43,9 @@ void GameWinScreen::initialize() {
     if (rt::Clip* starsMc = part(UI(), "stars_mc")) starsMc->gotoAndStop(static_cast<int>(stars) + 1);
     if (vars.stars) GameStore::recordStars(*vars.stars, level, stars);  // flushed by the next flush, or at unload
 
-    offerHubServices();
+    sendService(*this, "CHECKINTERSTITIAL");
+    sendService(*this, "SHOWYOYO");
+    wireHubButtons(UI());
     logEvent(*this, levelEvent("Win", level), {{"Property", std::to_string(stars) + " Stars"}});
 }
 

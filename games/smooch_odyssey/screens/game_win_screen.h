@@ -1,11 +1,11 @@
 #pragma once
-#include "games/smooch_odyssey/screens/end_screen.h"
+#include "kit/screens/end_screen.h"
 
 namespace smooch_odyssey {
 
 /// The win screen of the current level: the stars won, the stored progress and the achievement keys;
 /// leads to the next level, the same level again or the level select.
-class GameWinScreen : public EndScreen {
+class GameWinScreen : public kit::EndScreen {
 public:
     explicit GameWinScreen(rt::Movie& movie);
 

@@ -8,7 +8,7 @@
 
 namespace smooch_odyssey {
 
-Main::Main(rt::Movie& movie) : HostedMain(movie, true) { setName("main"); }
+Main::Main(rt::Movie& movie) : MainScreen(movie, true) { setName("main"); }
 
 void Main::initMain() {
     openStore();

@@ -1,11 +1,12 @@
 #pragma once
-#include "kit/screens/hosted_main.h"
+#include "kit/host/host_relay.h"
+#include "kit/screens/main_screen.h"
 
 namespace smooch_odyssey {
 
 /// The module root: the main screen that opens the store "gameId", shows the start screen first and
 /// relays achievement keys to the host while one is set.
-class Main : public kit::HostedMain<> {
+class Main : public kit::MainScreen, public kit::HostRelay {
 public:
     explicit Main(rt::Movie& movie);
 

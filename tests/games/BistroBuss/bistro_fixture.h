@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/driver.h"
+#include "hub/package_class.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/text_field.h"
+#include "runtime/timeline/clip.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/driver_lines.h"
 #include "tests/support/module_fixture.h"
 
 namespace bistrobuss::test {
@@ -14,7 +21,7 @@ namespace bistrobuss::test {
 /// The module started headless through the driver, alone or from the hub, with helpers that play it.
 /// Times given to at() are milliseconds from the start of the kissing phase (see awaitKissing()).
 struct BistroFixture : test_support::ModuleFixture {
-    BistroFixture() : ModuleFixture("BistroBuss") {}
+    std::filesystem::path dir = test_support::freshDir("bistro");
     double kissStart = 0;
 
     /// A store file of the module, written before it starts.
@@ -22,6 +29,7 @@ struct BistroFixture : test_support::ModuleFixture {
         std::filesystem::create_directories(dir / "BistroBuss");
         std::ofstream(dir / "BistroBuss" / "starData.json") << json;
     }
+    void start(bool throughHub = false) { startModule("BistroBuss", dir, KISSHUB_MODULES_DIR, throughHub); }
 
     /// From the title to the play screen of a level, through the instructions for the first.
     void toLevel(int level) {

@@ -9,14 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/module_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace smooch_odyssey::test {
 
 /// The module started headless through the driver, alone or from the hub, with helpers that play it.
 /// Times given to at() are milliseconds from the start of play, 2000 ms after the play screen opened.
 struct SmoochFixture : test_support::ModuleFixture {
-    SmoochFixture() : ModuleFixture("smooch_odyssey") {}
+    std::filesystem::path dir = test_support::freshDir("smooch");
     double playStart = 0;
+
+    void start(bool throughHub = false) { startModule("smooch_odyssey", dir, KISSHUB_MODULES_DIR, throughHub); }
 
     /// The store file of the module, written before it starts.
     void writeStore(const std::string& json) {
