@@ -22,4 +22,6 @@ inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan fr
     return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y};
 }
 
+inline constexpr double kStageWidth = 1024, kStageHeight = 768;
+
 }  // namespace kit::art

@@ -8,6 +8,8 @@ namespace bistrobuss::art {
 
 using kit::art::box;
 using kit::art::clip;
+using kit::art::kStageHeight;
+using kit::art::kStageWidth;
 using kit::art::oval;
 
 // Small builders for placeholder art; boxes have their top-left corner at (x, y).
@@ -38,7 +40,6 @@ inline rt::Placed title(std::string name, rt::FrameSpan frames, double y, double
     return p;
 }
 
-inline constexpr double kStageWidth = 1024, kStageHeight = 768;
 inline constexpr rt::Color kButtonFill = 0xC8102EFF;
 
 }  // namespace bistrobuss::art

@@ -13,7 +13,8 @@ using kit::art::clip;
 using kit::art::oval;
 
 // The module's placeholder look: colours, and builders for faces and fitted texts.
-inline constexpr double kStageWidth = 1024, kStageHeight = 768;
+using kit::art::kStageHeight;
+using kit::art::kStageWidth;
 inline const rt::Art kNothing = rt::RectArt{0, 0, 0};  // an empty layer draws and hits nothing of its own
 inline constexpr rt::Color kInk = 0x3A1030FF, kRose = 0xE0457BFF, kRoseLine = 0x9A1F4DFF, kCream = 0xFFF4D8FF;
 

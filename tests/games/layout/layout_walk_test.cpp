@@ -32,6 +32,15 @@ const std::string kHosted = "root.gameContainer.loader";
 // The hub to a game's button; every walk starts here.
 const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nframes 2";
 
+// The bubble-pop game's first level won: with the random source at 0.9 no bubble is black, and each
+// pink one is tapped half a second after it is placed, one a second, until 19 have scored 152.
+std::string smoochWin(const std::string& main) {
+    std::string lines;
+    for (int bubble = 1; bubble <= 19; ++bubble)
+        lines += "tap " + main + "GameScreen.bubbles.bubble_" + std::to_string(bubble) + (bubble < 19 ? "\nwait 1000\n" : "\n");
+    return lines + "wait 2100";
+}
+
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
@@ -40,6 +49,7 @@ std::vector<Walk> walks() {
     const std::vector<std::string> htHud = {".root.game_mc.kissBar_mc", ".root.game_mc.life1_mc",
                                             ".root.game_mc.life3_mc", ".root.game_mc.timer_txt"};
     const std::string gs = kHosted + ".main.";
+    const std::string so = kHosted + ".main.";
     return {
         {"glass_smooch", 1,
          {{"start", "random 0.1\nwait 1600"},
@@ -87,6 +97,17 @@ std::vector<Walk> walks() {
           {"level 2", "tap " + ht + "text_mc.nextLevel_btn\n" + hold + "wait 2000", false, htHud},
           {"level lost", letGo + "wait 150000"},
           {"level select again", "tap " + ht + "select_btn"}}},
+        {"smooch_odyssey", 4,
+         {{"start", "random 0.9\nwait 500"},
+          {"level select", "tap " + so + "StartScreen.ui.playBtn\nframes 2"},
+          {"how to play", "tap " + so + "SelectionScreen.ui.level_0\nframes 2"},
+          {"play",
+           "tap " + so + "InstructionScreen.ui.start_btn\nwait 2500",
+           false,
+           {".main.GameScreen.ui.txt_life", ".main.GameScreen.ui._timerBar", ".main.GameScreen.ui.power_red",
+            ".main.GameScreen.ui.power_purple"}},
+          {"level won", smoochWin(so)},
+          {"level lost", "tap " + so + "GameWinScreen.ui.btns.next_btn\nwait 10000"}}},
     };
 }
 
