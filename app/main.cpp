@@ -9,8 +9,10 @@
 
 #include "app/driver.h"
 #include "app/front/window_app.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "services/hub_services_impl.h"
+#include "services/services_settings.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     app::SessionOptions options;
     options.modulesDir = exeDir() / "modules";
     options.dataDir = userDataDir();
+    options.settingKeys = hub::hubSettingKeys();
+    for (const auto& k : services::servicesSettingKeys()) options.settingKeys.push_back(k);
     bool headless = false, trace = false;
     std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {

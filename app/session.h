@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/module/loader.h"
 #include "runtime/movie/runtime.h"
@@ -15,6 +16,7 @@ struct SessionOptions {
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;  // empty: built-in defaults
     std::filesystem::path modulesDir;
+    std::vector<rt::SettingKey> settingKeys;  // the hub's and the services' keys, beside the runtime's
     uint64_t seed = 1;
     std::string module;  // run this module alone, without the hub
     bool headless = true;

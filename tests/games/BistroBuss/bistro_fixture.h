@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
@@ -32,7 +33,7 @@ struct BistroFixture : ::testing::Test {
         std::ofstream(dir / "BistroBuss" / "starData.json") << json;
     }
     void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR, .settingKeys = hub::hubSettingKeys()};
         app::HubFactory hub;
         if (throughHub) {
             hub = [](rt::Movie& m) { return hub::makeHub(m); };
