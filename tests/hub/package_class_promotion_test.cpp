@@ -125,12 +125,25 @@ TEST_F(Promotion, OfflineTilesKeepThePlaceholdersAndAskForAConnectionUntilItCome
     EXPECT_EQ(tiles(), "placeholder, placeholder, placeholder") << "nothing loads before the next fill";
 }
 
-TEST_F(Promotion, ATileWithoutAddressLogsItsClickAndOpensNothing) {
+TEST_F(Promotion, AnEmptyTileTakesNoTap) {
     start();
-    run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.cp_mc.holder_2");
+    recorder->entries = three;
+    run("wait 5000\nreach 1 yes\ntap root.tap_click");
+    ASSERT_TRUE(web().fail(web().pending()[0].id, 404, "not found"));  // tile 0 failed, tiles 1 and 2 not loaded yet
+    run("wait 1");
+    ASSERT_EQ(tiles(), "empty, empty, empty");
+    for (int n = 0; n < 3; ++n) {
+        rt::Point centre = holder(n).localToGlobal({110, 75});
+        rt::DisplayObject* hit = runtime().stage().hitTarget(centre);
+        EXPECT_TRUE(hit != &holder(n) && !(hit && holder(n).contains(*hit))) << "tile " << n << " hit " << (hit ? hit->path() : "");
+        std::string error;
+        EXPECT_FALSE(driver->execute("tap root.levelSelect.firstScreen.cp_mc.holder_" + std::to_string(n), error)) << n;
+        run("press " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\nrelease " + std::to_string(centre.x) +
+            " " + std::to_string(centre.y));
+    }
     EXPECT_TRUE(links().empty());
-    EXPECT_TRUE(traced("link", "empty-address-ignored"));
-    EXPECT_TRUE(traced("analytics", R"(event name="Also Play 3" params={"Property":""})"));
+    EXPECT_FALSE(traced("analytics", "Also Play"));
+    EXPECT_FALSE(traced("link", "empty-address-ignored"));
 }
 
 TEST_F(Promotion, ImagesOfALevelSelectThatWasLeftAreDropped) {
