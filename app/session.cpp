@@ -5,12 +5,6 @@
 
 namespace app {
 
-namespace {
-constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER", "HIDEBANNER",   "CHECKINTERSTITIAL",
-                                          "SHOWMOREGAMES", "RATEUS",        "FEEDBACK",     "HIDEYOYO",
-                                          "SHOWYOYO",      "ACHIEVEMENTS"};
-}  // namespace
-
 Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(options)), hub_(std::move(hub)) {
     runtime_ = std::make_unique<rt::Runtime>(
         rt::RuntimeOptions{.dataDir = options_.dataDir, .modulesDir = options_.modulesDir, .seed = options_.seed});

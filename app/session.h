@@ -23,6 +23,11 @@ struct SessionOptions {
     std::ostream* traceEcho = nullptr;
 };
 
+/// The ten service events that modules send the hub on the stage.
+inline constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER", "HIDEBANNER", "CHECKINTERSTITIAL",
+                                                 "SHOWMOREGAMES", "RATEUS",        "FEEDBACK",   "HIDEYOYO",
+                                                 "SHOWYOYO",      "ACHIEVEMENTS"};
+
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.
 using HubFactory = std::function<std::unique_ptr<rt::DisplayObject>(rt::Movie& hub)>;
 

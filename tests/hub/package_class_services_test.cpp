@@ -93,6 +93,13 @@ TEST_F(HubServiceCalls, TheHubsAddressesComeFromTheSettingsAndTheMoreGamesQueryI
     EXPECT_EQ(PackageClass::freqURL(hub().movie()), "https://cfg.example.net/games/init?game_id=other_id");
 }
 
+TEST_F(HubServiceCalls, TheDriverSendsServiceEventsAndAchievementKeysAsAModuleWould) {
+    toGame(true);
+    run("service SHOWBOTBANNER\nhost unlock ACH_14");
+    EXPECT_EQ(calls, (std::vector<std::string>{"alignBanner ALIGN_BOTTOM ALIGN_CENTER", "showBanner", "unlock ACH_14"}));
+    EXPECT_TRUE(traced("hub", R"(unlock-achievement key="ACH_14")"));
+}
+
 TEST_F(HubServiceCalls, WithoutAlertSupportAnOfflineRequestDoesNothingAtAll) {
     writeSettings(R"({"alertsSupported": false})");
     toGame(false);
