@@ -92,6 +92,12 @@ TEST_F(Promotion, EachTileShowsItsImageAndAClickOpensItsEntry) {
     answer("https://img.example.com/1.png", image(10));
     answer("https://img.example.com/3.png", image(30));
     EXPECT_EQ(tiles(), "image 10, image 20, image 30");
+    run("wait 0.25\ndump tree root.levelSelect.firstScreen.cp_mc.holder_0");
+    char at[32];
+    std::snprintf(at, sizeof at, "%.1f", runtime().now());
+    EXPECT_NE(out.str().find(std::string(at) + " dump tree holder_0 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::string(at) + " dump tree   ? bitmap=10x1 smoothing x=0 y=0"), std::string::npos)
+        << out.str();
     run("tap root.levelSelect.firstScreen.cp_mc.holder_1.#1");  // on the image: the holder hears it
     EXPECT_EQ(links(), std::vector<std::string>{"https://two.example.com"});
     EXPECT_TRUE(traced("analytics", R"(event name="Also Play 2" params={"Property":"c2"})"));

@@ -96,7 +96,7 @@ TEST_F(HubWithServices, AConfigurationReplyFillsTheTilesAndTheSticker) {
         EXPECT_EQ(holder->numChildren(), 2) << n;
         EXPECT_NE(dynamic_cast<rt::Bitmap*>(holder->childAt(1)), nullptr) << n;
     }
-    run("tap root.levelSelect.firstScreen.cp_mc.holder_2");
+    run("tap root.levelSelect.firstScreen.cp_mc.holder_2.#1");  // on its picture: an empty tile takes no tap
     EXPECT_TRUE(traced("link", R"(open url="https://three.example.com")"));
     EXPECT_TRUE(traced("analytics", R"(event name="Also Play 3" params={"Property":"c3"})"));
 
