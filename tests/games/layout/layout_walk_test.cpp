@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "tests/support/driver_lines.h"
@@ -119,7 +120,8 @@ TEST_P(LayoutWalk, NothingAPlayerNeedsLiesUnderTheHubsOwnOrWhereAHeldButtonWas) 
         GTEST_SKIP() << walk.module << " is not built";
     std::ostringstream out;
     app::SessionOptions options{.dataDir = test_support::freshDir("layout-" + walk.module),
-                                .modulesDir = KISSHUB_MODULES_DIR};
+                                .modulesDir = KISSHUB_MODULES_DIR,
+                                .settingKeys = hub::hubSettingKeys()};
     app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     test_support::runLines(driver, kToLevelSelect);
     test_support::runLines(driver, "tap root.levelSelect.firstScreen.game" + std::to_string(walk.button) + "_btn");
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, LayoutWalk, ::testing::ValuesIn(walks()),
 
 TEST(LayoutWalkHub, TheHubsScreensKeepTheirTitlesAndButtonsClearOfTheBanner) {
     std::ostringstream out;
-    app::SessionOptions options{.dataDir = test_support::freshDir("layout-hub"), .modulesDir = KISSHUB_MODULES_DIR};
+    app::SessionOptions options{.dataDir = test_support::freshDir("layout-hub"), .modulesDir = KISSHUB_MODULES_DIR,
+                                .settingKeys = hub::hubSettingKeys()};
     app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     rt::Stage& stage = driver.session().runtime().stage();
     for (auto [name, lines] : {std::pair{"intro", "wait 5000\nreach all yes"}, {"level select", "tap root.tap_click\nframes 2"}}) {
