@@ -124,7 +124,12 @@ void Clip::traceFrame() {
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
-    scripts_[std::clamp(frame, 1, totalFrames())] = std::move(script);
+    frame = std::clamp(frame, 1, totalFrames());
+    if (!script) {
+        scripts_.erase(frame);  // an empty script clears the frame's
+        return;
+    }
+    scripts_[frame] = std::move(script);
 }
 
 void Clip::addFrameScript(std::string_view label, std::function<void()> script) {

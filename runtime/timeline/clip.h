@@ -40,7 +40,8 @@ public:
     void nextFrame();
     void prevFrame();
 
-    /// Registers the script of a frame (replacing any before); runs with this clip as its object.
+    /// Registers the script of a frame (replacing any before); runs with this clip as its object. An
+    /// empty function removes the frame's script.
     void addFrameScript(int frame, std::function<void()> script);
     void addFrameScript(std::string_view label, std::function<void()> script);
     [[nodiscard]] bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }

@@ -50,6 +50,9 @@ TEST_F(PointerTest, PressOnEmptySpaceTargetsTheStageAndSwipesCarryDirections) {
     runtime.pointer().press({300, 300});
     runtime.pointer().swipe(0, -1, {300, 300});
     EXPECT_EQ(joined(), "s:mouseDown:stage@300");
+    EXPECT_EQ(dy, 0) << "in touch-point mode no swipe arrives";
+    stage().inputMode = InputMode::Gesture;
+    runtime.pointer().swipe(0, -1, {300, 300});
     EXPECT_EQ(dx, 0);
     EXPECT_EQ(dy, -1);
 }
