@@ -55,7 +55,7 @@ Rect DisplayObject::contentBounds() const {
 
 bool DisplayObject::contentHit(Point local) const {
     if (artHit(art_, local)) return true;
-    return graphics_.bounds().contains(local);
+    return graphics_.hit(local);
 }
 
 Rect DisplayObject::localBounds() const { return contentBounds(); }

@@ -105,6 +105,23 @@ TEST_F(DisplayTest, HitTestPicksTopmostTakerByShapeAndRespectsFlags) {
     EXPECT_EQ(target({50, 50}), "-") << "an empty container has no hit area";
 }
 
+TEST_F(DisplayTest, VectorLinesAreHitAlongTheirStrokeNotOverTheirBox) {
+    Clip& button = named(stage(), "button", RectArt{100, 100});
+    Clip& lines = named(stage(), "lines");  // a layer of one diagonal, 10 px thick, over the button
+    lines.graphics().lineStyle(10, 0x00FF00);
+    lines.graphics().moveTo(0, 0);
+    lines.graphics().lineTo(100, 100);
+    (void)button;
+    struct Case { Point at; const char* expect; };
+    for (auto [at, expect] : {Case{{50, 50}, "lines"}, Case{{50, 56}, "lines"}, Case{{50, 58}, "button"},
+                              Case{{90, 10}, "button"}, Case{{103, 103}, "lines"}, Case{{104, 104}, "-"}}) {
+        DisplayObject* t = stage().hitTarget(at);
+        EXPECT_EQ(t ? t->name() : std::string("-"), expect) << at.x << "," << at.y;
+    }
+    EXPECT_FALSE(lines.hitTestPoint({90, 10}));
+    EXPECT_TRUE(lines.hitTestPoint({90, 10}, false)) << "by box, the line's bounds count";
+}
+
 TEST_F(DisplayTest, BoundsOverlapAndGlowAndVectorLines) {
     Clip& a = onStage();
     a.setArt(RectArt{10, 10});
