@@ -74,6 +74,14 @@ bool DisplayObject::hitTestPoint(Point global, bool shape) const {
     return false;
 }
 
+bool DisplayObject::mouseEnabled() const {
+    if (!placedArt_ || mouseEnabledSet_) return mouseEnabled_;
+    for (auto type : {events::kMouseDown, events::kMouseUp, events::kClick, events::kReleaseOutside,
+                      events::kMouseMove, events::kSwipe})
+        if (hasEventListener(type)) return true;
+    return false;
+}
+
 EventTarget* DisplayObject::eventParent() const { return parent_; }
 
 void DisplayObject::addEventListener(std::string_view type, Handler handler, bool capture) {

@@ -70,9 +70,15 @@ public:
     /// A global point on this object's shape (or only its bounds); visibility is not considered.
     [[nodiscard]] bool hitTestPoint(Point global, bool shape = true) const;
 
-    /// Takes presses (the pointer's target can be this object).
-    [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    /// Takes presses (the pointer's target can be this object). A part of a clip's look (art placed
+    /// by its timeline, see Clip) takes none unless code listens on it for pointer events or sets this,
+    /// so a press on a button's face or label goes to the nearest ancestor that takes presses.
+    [[nodiscard]] bool mouseEnabled() const;
+    void setMouseEnabled(bool v) {
+        mouseEnabled_ = v;
+        mouseEnabledSet_ = true;
+    }
+    void setPlacedArt() { placedArt_ = true; }  // a part of its clip's look
     bool buttonMode = false;    // hand cursor in the window
     bool smoothing = false;     // for bitmaps, and for what the renderer scales
 
@@ -112,6 +118,8 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool mouseEnabledSet_ = false;  // set by code: wins over the placed-art default
+    bool placedArt_ = false;
     Art art_;
     Graphics graphics_;
     std::vector<GlowFilter> filters_;

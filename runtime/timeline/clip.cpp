@@ -183,6 +183,13 @@ std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p) {
     made->setRotation(p.rotation);
     made->setAlpha(p.alpha);
     made->setVisible(p.visible);
+    if (p.className.empty() && !std::holds_alternative<NoArt>(p.art)) {
+        // Art is part of this clip's look, except named art beside library instances: that stands for
+        // an instance of its own (a hit area, a button drawn as one shape).
+        bool fromParts = std::all_of(def_->placed.begin(), def_->placed.end(),
+                                     [](const Placed& q) { return q.className.empty(); });
+        if (p.name.empty() || std::holds_alternative<TextArt>(p.art) || fromParts) made->setPlacedArt();
+    }
     if (auto* clip = dynamic_cast<Clip*>(made.get())) {
         if (p.startFrame != 1) clip->goTo(p.startFrame, !p.stopped);
         if (p.stopped) clip->stop();
