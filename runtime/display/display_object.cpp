@@ -82,6 +82,25 @@ bool DisplayObject::mouseEnabled() const {
     return false;
 }
 
+void DisplayObject::setMask(DisplayObject* mask) {
+    if (mask == this) mask = nullptr;
+    if (DisplayObject* old = mask_.get(); old && old->masking_.get() == this) old->masking_.reset();
+    mask_ = Ref<DisplayObject>(mask);
+    if (!mask) return;
+    if (DisplayObject* before = mask->masking(); before && before != this) before->mask_.reset();
+    mask->masking_ = Ref<DisplayObject>(this);
+}
+
+DisplayObject* DisplayObject::masking() const {
+    DisplayObject* m = masking_.get();
+    return m && m->mask_.get() == this ? m : nullptr;
+}
+
+bool DisplayObject::insideMask(Point global) const {
+    const DisplayObject* m = mask();
+    return !m || m->hitTestPoint(global, true);
+}
+
 EventTarget* DisplayObject::eventParent() const { return parent_; }
 
 void DisplayObject::addEventListener(std::string_view type, Handler handler, bool capture) {

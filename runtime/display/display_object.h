@@ -86,6 +86,15 @@ public:
     void setArt(Art art) { art_ = std::move(art); }
     Graphics& graphics() { return graphics_; }
     [[nodiscard]] const Graphics& graphics() const { return graphics_; }
+    /// The object whose shape clips this one: drawn and hit only inside it. A mask is not drawn
+    /// itself and takes no presses; its visibility does not matter. One object masks at most one
+    /// other: giving it to a second takes it from the first. Null clears.
+    void setMask(DisplayObject* mask);
+    [[nodiscard]] DisplayObject* mask() const { return mask_.get(); }
+    /// The object this one masks, if any.
+    [[nodiscard]] DisplayObject* masking() const;
+    /// Whether a global point lies inside this object's mask (true without a mask).
+    [[nodiscard]] bool insideMask(Point global) const;
     [[nodiscard]] const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
 
@@ -123,6 +132,7 @@ private:
     Art art_;
     Graphics graphics_;
     std::vector<GlowFilter> filters_;
+    Ref<DisplayObject> mask_, masking_;
 };
 
 }  // namespace rt

@@ -158,6 +158,11 @@ void Clip::buildFrame(int frame) {
         placed_[i] = Ref<DisplayObject>(&insertChild(makePlaced(p), depthOf(i), false));
         made.push_back(placed_[i]);
     }
+    for (size_t i = 0; i < def_->placed.size(); ++i) {
+        const std::string& mask = def_->placed[i].mask;
+        DisplayObject* o = placed_[i].get();
+        if (!mask.empty() && o && o->parent() == this) o->setMask(childByName(mask));
+    }
     if (!stage()) return;
     for (auto& r : made)
         if (DisplayObject* o = r.get(); o && o->parent() == this && stage()) stage()->joined(*o);
