@@ -36,6 +36,13 @@ inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double 
                 .width = w, .height = size * 1.4 * lines + 6, .size = size, .color = color, .text = std::move(words)}};
 }
 
+/// A one-line title centred on a point, its box sized to its words.
+inline rt::Placed centredText(std::string name, rt::FrameSpan frames, double centreX, double y, double size,
+                              std::string words, rt::Color color = 0xB0145AFF) {
+    double w = static_cast<double>(words.size()) * size * 0.58 + 12;
+    return text(std::move(name), frames, centreX - w / 2, y, w, size, std::move(words), color);
+}
+
 inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y,
                        bool stopped = true) {
     return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y,

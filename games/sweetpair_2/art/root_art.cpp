@@ -11,11 +11,6 @@ constexpr rt::FrameSpan kAll{1, 9}, kWaiting{1, 1}, kIntro{3, 3}, kSelection{4, 
     kPlay{6, 6}, kPlayAndLevelUp{6, 7}, kLevelUp{7, 7}, kLose{8, 8}, kWin{9, 9}, kEnds{7, 9};
 constexpr rt::Color kTitle = 0xB0145AFF, kInk = 0x5A1040FF;
 
-// A title centred on a point.
-rt::Placed centred(std::string name, rt::FrameSpan frames, double centreX, double y, double w, double size,
-                   std::string words, rt::Color color = kTitle) {
-    return text(std::move(name), frames, centreX - w / 2, y, w, size, std::move(words), color);
-}
 
 }  // namespace
 
@@ -28,13 +23,13 @@ rt::ClipDef documentClassArt() {
                     .stopped = true};
     def.placed = {
         box("backdrop", kAll, 0, 0, kStageWidth, kStageHeight, 0xFFE3EEFF),
-        centred("loadingText", kWaiting, 512, 360, 300, 32, "Loading...", kInk),
+        centredText("loadingText", kWaiting, 512, 360, 32, "Loading...", kInk),
 
-        centred("titleText", kIntro, 512, 170, 460, 72, "Sweet Pair"),
-        centred("titleLine", kIntro, 512, 300, 700, 26, "Swap the gifts, match three, fill the love meter", kInk),
+        centredText("titleText", kIntro, 512, 170, 72, "Sweet Pair"),
+        centredText("titleLine", kIntro, 512, 300, 26, "Swap the gifts, match three, fill the love meter", kInk),
         button("contBtn", kIntro, 402, 430, 220, 84, "Play"),
 
-        centred("selectTitle", kSelection, 512, 120, 460, 44, "Choose a level"),
+        centredText("selectTitle", kSelection, 512, 120, 44, "Choose a level"),
         clip("select_0", "LevelTile_1", kSelection, 172, 260),
         clip("select_1", "LevelTile_2", kSelection, 412, 260),
         clip("select_2", "LevelTile_3", kSelection, 652, 260),
@@ -52,16 +47,16 @@ rt::ClipDef documentClassArt() {
         clip("lovemeter_mc", "lovemeter_mc", kPlay, 880, 130),
         clip("tessar_btn", "tessar_btn", kPlay, kBoardLeft, kBoardTop),
 
-        centred("levelUpTitle", kLevelUp, endX, 110, 500, 48, "Level complete!"),
+        centredText("levelUpTitle", kLevelUp, endX, 110, 48, "Level complete!"),
         clip("nextlevel", "nextlevel", kLevelUp, endX - 200, 200),
         button("contBtn", kLevelUp, endX - 110, 290, 220, 76, "Next level"),
 
         clip("lose_mc", "lose_mc", kLose, 16, 96),
-        centred("loseTitle", kLose, endX, 110, 500, 48, "Time is up!"),
-        centred("loseLine", kLose, endX, 200, 500, 26, "The love meter did not fill in time", kInk),
+        centredText("loseTitle", kLose, endX, 110, 48, "Time is up!"),
+        centredText("loseLine", kLose, endX, 200, 26, "The love meter did not fill in time", kInk),
 
-        centred("winTitle", kWin, endX, 110, 520, 48, "You won their hearts!"),
-        centred("winLine", kWin, endX, 200, 500, 26, "All three dates went sweetly", kInk),
+        centredText("winTitle", kWin, endX, 110, 48, "You won their hearts!"),
+        centredText("winLine", kWin, endX, 200, 26, "All three dates went sweetly", kInk),
 
         button("playAgain", kEnds, endX - 230, 400, 210, 64, "Play again"),
         button("levelselect", kEnds, endX + 20, 400, 210, 64, "Levels"),

@@ -72,6 +72,7 @@ std::vector<rt::ClipDef> screenClipArt() {
     defs.push_back({.className = "tessar_btn",
                     .frameCount = 2,
                     .placed = {box("cover", {2, 2}, 0, 0, 8 * 69, 9 * 69, 0xFFFFFF01)},
+                    .art = rt::RectArt{0, 0, 0},  // frame 1 draws and takes nothing
                     .stopped = true});
 
     defs.push_back({.className = "nextlevel",
@@ -132,13 +133,13 @@ rt::ClipDef tutorialArt() {
                     .placed = {{.name = "panel",
                                 .frames = {1, 5},
                                 .art = rt::RoundRect{600, 540, 28, 0xFFFFFFFF, 0xB0145AFF, "", 0}},
-                               text("howTo", {1, 5}, 150, 24, 300, 40, "How to play", 0xB0145AFF)},
+                               centredText("howTo", {1, 5}, 300, 24, 40, "How to play")},
                     .stopped = true};
     for (int page = 1; page <= 5; ++page) {
         rt::FrameSpan at{page, page};
         std::string n = std::to_string(page);
         def.placed.push_back(text("page" + n, at, 40, 100, 520, 28, kPages[static_cast<size_t>(page - 1)], kInk, 4));
-        def.placed.push_back(text("pageNumber" + n, at, 220, 400, 160, 22, "Page " + n + " of 5", kInk));
+        def.placed.push_back(centredText("pageNumber" + n, at, 300, 400, 22, "Page " + n + " of 5", kInk));
     }
     for (auto [i, picture] : {std::pair{0, "cho"}, {1, "heart"}, {2, "lips"}, {3, "TimeBonus"}, {4, "fix"}})
         def.placed.push_back(clip("sample" + std::to_string(i), picture, {1, 5}, 140 + 80.0 * i, 320));

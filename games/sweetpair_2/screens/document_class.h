@@ -34,6 +34,8 @@ public:
     ~DocumentClass() override;
 
     void setPackageClass(kit::Host* host) override;
+    /// The module file has loaded: gesture input, the store opened, then the title.
+    void onLoadComplete();
     /// Passes the key to the host when one is set, else drops it.
     void unlockAchievement(const std::string& key);
     /// Starts the end timer of t seconds; type and opt are only kept.
@@ -77,7 +79,6 @@ public:
     std::unique_ptr<rt::Timer> countdownTimer;
 
 private:
-    void onLoadComplete();
     void sendServiceEvent(std::string_view type);
     void logEvent(const std::string& name, const std::string& source = {});
     void wire(std::string_view child, const rt::Handler& handler);
