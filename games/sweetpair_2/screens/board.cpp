@@ -286,7 +286,7 @@ void DocumentClass::onCountdown() {
 void DocumentClass::onPiecePress(rt::PointerEvent& e) {
     auto* piece = dynamic_cast<Piece*>(e.currentTarget());
     rt::Stage* s = stage();
-    if (!piece || !s) return;
+    if (!piece || !s || piece->type == rules::kFixedBlock) return;
     s->addEventListener(rt::events::kMouseMove, rt::Handler::bind<&DocumentClass::onStageMove>(*this));
     s->addEventListener(rt::events::kMouseUp, rt::Handler::bind<&DocumentClass::onStageRelease>(*this));
     startPoint = piece->localToGlobal({0, 0});
@@ -367,12 +367,10 @@ bool DocumentClass::fixtureBoard(const std::vector<int>& types) {
     for (int row = 0; row < rules::maxRows; ++row)
         for (int col = 0; col < rules::maxCols; ++col) {
             Piece& piece = *grid[col][row];
+            bool listening = piece.type != rules::kFixedBlock;  // a block made a listener is ignored on press
             piece.showType(types[static_cast<size_t>(row * rules::maxCols + col)]);
-            auto press = rt::Handler::bind<&DocumentClass::onPiecePress>(*this);
-            if (piece.type == rules::kFixedBlock)
-                piece.removeEventListener(rt::events::kMouseDown, press);
-            else
-                piece.addEventListener(rt::events::kMouseDown, press);
+            if (!listening && piece.type != rules::kFixedBlock)
+                piece.addEventListener(rt::events::kMouseDown, rt::Handler::bind<&DocumentClass::onPiecePress>(*this));
         }
     return true;
 }
