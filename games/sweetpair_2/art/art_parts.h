@@ -39,7 +39,7 @@ inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double 
 /// A one-line title centred on a point, its box sized to its words.
 inline rt::Placed centredText(std::string name, rt::FrameSpan frames, double centreX, double y, double size,
                               std::string words, rt::Color color = 0xB0145AFF) {
-    double w = static_cast<double>(words.size()) * size * 0.58 + 12;
+    double w = static_cast<double>(words.size()) * size * 0.52 + 16;
     return text(std::move(name), frames, centreX - w / 2, y, w, size, std::move(words), color);
 }
 

@@ -16,13 +16,13 @@ void addCoupleFrame(rt::ClipDef& def, int frame, int level, int reaction) {
     rt::FrameSpan at{frame, frame};
     std::string n = std::to_string(frame);
     double gap = 22.0 * reaction;
-    def.placed.push_back(text("date" + n, at, 20, 14, 210, 24, "Date " + std::to_string(level + 1), kInk));
+    def.placed.push_back(text("date" + n, at, 20, 8, 210, 20, "Date " + std::to_string(level + 1), kInk));
     def.placed.push_back(oval("herHead" + n, at, 30 + gap, 80, 70, 70, 0xF8C8A8FFu, 0x5A1040FF));
     def.placed.push_back(box("herDress" + n, at, 25 + gap, 152, 80, 110, 0xE0407AFFu));
     def.placed.push_back(oval("hisHead" + n, at, 150 - gap, 70, 70, 70, 0xE8B890FFu, 0x5A1040FF));
     def.placed.push_back(box("hisShirt" + n, at, 145 - gap, 142, 80, 120, 0x3060B0FFu));
     for (int h = 0; h < reaction; ++h)
-        def.placed.push_back(oval("heart" + n + "_" + std::to_string(h), at, 60 + 50.0 * h, 40, 26, 24, 0xE0202EFFu));
+        def.placed.push_back(oval("heart" + n + "_" + std::to_string(h), at, 60 + 50.0 * h, 44, 26, 22, 0xE0202EFFu));
     def.placed.push_back(text("mood" + n, at, 20, 280, 210, 26, kCaptions[static_cast<size_t>(reaction)], 0xB0145AFF));
 }
 
@@ -36,7 +36,7 @@ rt::ClipDef levelTile(int level) {
                        {.name = "locked",
                         .frames = {2, 2},
                         .art = rt::RoundRect{200, 200, 24, 0xB8A8B0FF, 0x706068FF, "Locked", 0xFFFFFFFF}},
-                       text("lockedLevel", {2, 2}, 40, 150, 120, 22, "Level " + n, 0x504048FF)},
+                       centredText("lockedLevel", {2, 2}, 100, 150, 22, "Level " + n, 0x504048FF)},
             .stopped = true};
 }
 
@@ -77,8 +77,8 @@ std::vector<rt::ClipDef> screenClipArt() {
 
     defs.push_back({.className = "nextlevel",
                     .frameCount = 2,
-                    .placed = {text("open2", {1, 1}, 0, 0, 400, 30, "Level 2 is open!", kInk),
-                               text("open3", {2, 2}, 0, 0, 400, 30, "Level 3 is open!", kInk)},
+                    .placed = {centredText("open2", {1, 1}, 200, 0, 30, "Level 2 is open!", kInk),
+                               centredText("open3", {2, 2}, 200, 0, 30, "Level 3 is open!", kInk)},
                     .stopped = true});
 
     rt::ClipDef loseCouple{.className = "lose_couple", .frameCount = 3, .stopped = true};
