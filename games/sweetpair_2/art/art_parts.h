@@ -36,11 +36,13 @@ inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double 
                 .width = w, .height = size * 1.4 * lines + 6, .size = size, .color = color, .text = std::move(words)}};
 }
 
-/// A one-line title centred on a point, its box sized to its words.
+/// A one-line title centred on a point, in a box wide enough for its words.
 inline rt::Placed centredText(std::string name, rt::FrameSpan frames, double centreX, double y, double size,
                               std::string words, rt::Color color = 0xB0145AFF) {
-    double w = static_cast<double>(words.size()) * size * 0.52 + 16;
-    return text(std::move(name), frames, centreX - w / 2, y, w, size, std::move(words), color);
+    double w = static_cast<double>(words.size()) * size * 0.62 + 24;
+    rt::Placed p = text(std::move(name), frames, centreX - w / 2, y, w, size, std::move(words), color);
+    std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
+    return p;
 }
 
 inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y,

@@ -35,6 +35,10 @@ const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nfram
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
+    const std::string sw = kHosted + ".root.";
+    // Pieces column by column for the match-three board: swiping the piece at (324.5, 325.5) up
+    // wins level 1 by a cascade of refills of one kind.
+    const std::string swBoard = "random 0.917 0.917 0.750 0.917 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.083 0.583 0.250 0.917 0.583 0.250 0.917 0.083 0.417 0.750 0.083 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.917 0.583 0.250 0.917 0.583 0.250 0.917 0.05";
     return {
         {"Perky_Pemma", 5,
          {{"title", "wait 500"},
@@ -60,6 +64,21 @@ std::vector<Walk> walks() {
            false,
            {".main.GameScreen.ui.pBarMc", ".main.GameScreen.ui.heart_1", ".main.GameScreen.ui.heart_3"}},
           {"level lost", "wait 100000\nwait 1500", true}}},
+        {"sweetpair_2", 2,
+         {{"intro", "wait 500"},
+          {"selection", "tap " + sw + "contBtn\nframes 2"},
+          {"tutorial page 1", "tap " + sw + "select_0\nframes 2"},
+          {"tutorial page 2", "tap " + sw + "instruction.btn_next"},
+          {"tutorial page 5", "tap " + sw + "instruction.btn_next\ntap " + sw + "instruction.btn_next\ntap " + sw +
+                                   "instruction.btn_next"},
+          {"play",
+           swBoard + "\ntap " + sw + "instruction.btn_startflirt\nframes 2",
+           false,
+           {".root.lovemeter_mc", ".root.couple_mc", ".root.time_txt", ".root.container_mc"}},
+          {"level up", "press 324.5 325.5\nmove 324.5 265\nrelease 324.5 265\nwait 30000"},
+          {"level 2", "seed 5\ntap " + sw + "contBtn\nframes 2", false, {".root.lovemeter_mc", ".root.container_mc"}},
+          {"level lost", "wait 121000"},
+          {"selection again", "tap " + sw + "levelselect\nframes 2"}}},
     };
 }
 

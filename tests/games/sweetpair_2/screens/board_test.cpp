@@ -87,7 +87,7 @@ TEST_F(BoardTest, CountdownTextAndTheCouplesRest) {
     rt::Point o = origin(4, 4);
     run("press " + point(o) + "\nrelease " + point(o));
     EXPECT_EQ(root().kisstime, 3);
-    enter([&] { root().find("couple_mc") ? dynamic_cast<rt::Clip*>(root().find("couple_mc"))->gotoAndStop(3) : void(); });
+    enter([&] { dynamic_cast<rt::Clip*>(find("couple_mc"))->gotoAndStop(3); });
     run("wait 1000");
     EXPECT_EQ(frame("couple_mc"), 1) << "back to rest at the tick after a touch";
     EXPECT_EQ(root().kisstime, 4);
@@ -108,10 +108,9 @@ TEST_F(BoardTest, TheTimeOutComesBeforeThatFramesRemovalPass) {
     enter([&] { root().lovemeterpoint = 99; });
     swipe(0, 3, 0, -60);
     // Frames until the moves have ended and the pass is due on the next frame.
-    for (int i = 0; i < 20 && (root().madeMove || !root().isSwapping || root().timeLeft <= 0); ++i) {
-        run("frames 1");
-        if (i == 0) ASSERT_TRUE(root().madeMove);
-    }
+    run("frames 1");
+    ASSERT_TRUE(root().madeMove);
+    for (int i = 0; i < 20 && root().madeMove; ++i) run("frames 1");
     ASSERT_TRUE(root().isSwapping);
     ASSERT_FALSE(root().madeMove);
     enter([&] { root().timeLeft = 0; });  // the last tick falls between the two frames
