@@ -16,6 +16,7 @@ TEST_F(BoardTest, AnLOfFiveScoresFiveOnceEachAndMakesOneWildcard) {
     toLevel(0);
     setBoard(kBaseBoard, kLOfFive);
     Piece* moved = &piece(0, 3);
+    rt::Ref<Piece> corner(&piece(0, 0));
     swipe(0, 3, 0, -60);
     EXPECT_EQ(&piece(0, 2), moved) << "the swap exchanges cells at once";
     ASSERT_TRUE(untilPass());
@@ -27,8 +28,24 @@ TEST_F(BoardTest, AnLOfFiveScoresFiveOnceEachAndMakesOneWildcard) {
     EXPECT_EQ(listed("match"), 5u) << "every removed piece starts its own sound";
     EXPECT_EQ(frame("couple_mc"), 2) << "a longest run of 3 on the first level";
     EXPECT_EQ(root().kisstime, 0);
+    ASSERT_TRUE(corner) << "fading out";
+    EXPECT_FALSE(corner->mouseEnabled()) << "a removed piece takes no more presses";
     run("wait 450");
     EXPECT_EQ(listed("match"), 0u) << "the first to end unlists them all";
+    run("wait 100");
+    EXPECT_FALSE(corner) << "off the board once faded";
+}
+
+TEST_F(BoardTest, ACrossOfSevenScoresSevenMakesOneWildcardAndTheCouplesRunOfFive) {
+    start();
+    toLevel(0);
+    // Swiping (2, 3) up makes five across row 2 and three down column 2, sharing (2, 2).
+    setBoard(kBaseBoard, {{2, 0, 6}, {2, 1, 6}, {0, 2, 6}, {1, 2, 6}, {3, 2, 6}, {4, 2, 6}, {5, 2, 1}, {2, 3, 6}});
+    swipe(2, 3, 0, -60);
+    ASSERT_TRUE(untilPass());
+    EXPECT_EQ(root().lovemeterpoint, 7);
+    EXPECT_EQ(wildcards(), 1);
+    EXPECT_EQ(frame("couple_mc"), 4);
 }
 
 TEST_F(BoardTest, WildcardsInARunAddTheirBonus) {
@@ -71,6 +88,27 @@ TEST_F(BoardTest, SwapsRefusedTooShortOrExchangedBack) {
     run("wait 400");
     EXPECT_EQ(piece(2, 4).y(), 4 * 69) << "settled back home";
     EXPECT_EQ(root().lovemeterpoint, 0);
+}
+
+TEST_F(BoardTest, ASwapBackPendingAtTheLevelsEndChangesNothingAfter) {
+    start();
+    toLevel(0);
+    setBoard(kBaseBoard);
+    swipe(2, 4, 0, 70);  // no run: its swap-back is due 0.2 s later
+    enter([&] { root().timeLeft = 0; });
+    run("frames 1");
+    ASSERT_EQ(label(), "lose");
+    tap("playAgain");
+    ASSERT_EQ(label(), "runGame");
+    setBoard(kBaseBoard);
+    std::vector<Piece*> before;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 9; ++row) before.push_back(&piece(col, row));
+    run("wait 400");
+    std::vector<Piece*> after;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 9; ++row) after.push_back(&piece(col, row));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(BoardTest, CountdownTextAndTheCouplesRest) {
