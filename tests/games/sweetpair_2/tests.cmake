@@ -10,3 +10,8 @@ if(TARGET sweetpair_2_core)
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/sweetpair_2.txt --module sweetpair_2
                      --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-sweetpair_2 --modules-dir ${KISSHUB_MODULE_DIR})
 endif()
+if(TARGET sweetpair_2)
+    add_test(NAME script.sweetpair_2_hub
+             COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/sweetpair_2_hub.txt
+                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-sweetpair_2_hub --modules-dir ${KISSHUB_MODULE_DIR})
+endif()
