@@ -25,7 +25,7 @@ constexpr double kMoveSeconds = 0.2;
 constexpr double kFadeSeconds = 0.5;
 constexpr double kSwapBackMs = 200;
 constexpr double kShownFromY = -40;
-constexpr int kMostBoardTries = 100000;  // a fixed list of random values could repeat one board for ever
+constexpr int kMostBoardTries = 1000;  // a fixed list of random values could repeat one board for ever
 
 double homeX(int col) { return col * rules::spacing + rules::offsetX; }
 double homeY(int row) { return row * rules::spacing + rules::offsetY; }

@@ -111,6 +111,15 @@ TEST_F(BoardTest, ASwapBackPendingAtTheLevelsEndChangesNothingAfter) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(BoardTest, ARandomSourceThatRepeatsOneBoardEndsTheBuildingAfterATraceLine) {
+    start();
+    run("random 0.5");  // every piece a heart: every board built holds runs
+    toLevel(0);
+    EXPECT_TRUE(traced("game", "board kept after 1000 tries"));
+    EXPECT_EQ(piece(7, 8).type, 3);
+    EXPECT_EQ(text("time_txt"), "120");
+}
+
 TEST_F(BoardTest, CountdownTextAndTheCouplesRest) {
     start();
     toLevel(0);
