@@ -39,7 +39,17 @@ std::vector<Walk> walks() {
     // Pieces column by column for the match-three board: swiping the piece at (324.5, 325.5) up
     // wins level 1 by a cascade of refills of one kind.
     const std::string swBoard = "random 0.917 0.917 0.750 0.917 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.083 0.583 0.250 0.917 0.583 0.250 0.917 0.083 0.417 0.750 0.083 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.917 0.583 0.250 0.917 0.583 0.250 0.917 0.05";
+    const std::string gs = kHosted + ".main.";
     return {
+        {"glass_smooch", 1,
+         {{"start", "random 0.1\nwait 1600"},
+          {"selection", "tap " + gs + "StartScreen.ui.start_btn\nwait 300"},
+          {"intro", "tap " + gs + "SelectionScreen.ui.t_1\nwait 1000"},
+          {"shuffle", "wait 3000"},
+          {"guess", "wait 13000", false, {".main.GameScreen.ui.hud_mc"}},
+          {"reaction", "tap " + gs + "GameScreen.ui.c_mc\nwait 500"},
+          {"level won", "wait 1200"},
+          {"level lost", "tap " + gs + "GameWinScreen.ui.mc.next_btn\nwait 14500\ntap " + gs + "GameScreen.ui.a_mc\nwait 1700"}}},
         {"Perky_Pemma", 5,
          {{"title", "wait 500"},
           {"level select", "tap " + pp + "btn_challenge\nframes 2"},
