@@ -1,23 +1,19 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/driver.h"
 #include "games/sweetpair_2/screens/document_class.h"
 #include "games/sweetpair_2/screens/piece.h"
-#include "hub/package_class.h"
 #include "kit/sound/sound_manager.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
 #include "runtime/movie/runtime.h"
 #include "runtime/timeline/clip.h"
-#include "tests/support/driver_lines.h"
+#include "tests/support/module_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace sweetpair_2::test {
@@ -27,12 +23,9 @@ inline const std::vector<std::string> kBaseBoard = {"12341234", "34123412", "565
                                                     "56565656", "12341234", "34123412", "56565656"};
 
 /// The module file run by the driver, alone or from the hub by game button 2, with helpers to reach
-/// its root and play its board. Input goes in as driver commands.
-struct SweetFixture : ::testing::Test {
-    std::ostringstream out;
+/// its root and play its board. Input goes in as driver commands; paths are under the module root.
+struct SweetFixture : test_support::ModuleFixture {
     std::filesystem::path dir = test_support::freshDir("sweetpair");
-    std::unique_ptr<app::Driver> driver;
-    std::string base = "loader.root";
 
     void writeStore(const std::string& json) {
         std::filesystem::create_directories(dir / "sweetpair_2");
@@ -42,43 +35,17 @@ struct SweetFixture : ::testing::Test {
         writeStore(R"({"previouslyViewed":true,"levelCompleted":[0,0,0],"levelUnlocked":[1,1,1],"stars":[0,0,0]})");
     }
     void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
-        if (!throughHub) o.module = "sweetpair_2";
-        driver = std::make_unique<app::Driver>(o, [](rt::Movie& m) { return hub::makeHub(m); }, out);
-        if (throughHub) {
-            base = "root.gameContainer.loader.root";
-            run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game2_btn");
-        }
-        run("wait 1");
+        startModule("sweetpair_2", dir, KISSHUB_MODULES_DIR, throughHub);
+        base = throughHub ? "root.gameContainer.loader.root." : "loader.root.";
+        if (throughHub) run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game2_btn\nwait 1");
     }
-    void run(const std::string& lines) { test_support::runLines(*driver, lines, &out); }
-    rt::Runtime& runtime() { return driver->session().runtime(); }
     template <class F>
     void enter(F&& f) {
         runtime().enter(std::forward<F>(f));
     }
 
-    DocumentClass& root() { return *dynamic_cast<DocumentClass*>(runtime().stage().find(base)); }
+    DocumentClass& root() { return *dynamic_cast<DocumentClass*>(runtime().stage().find(base.substr(0, base.size() - 1))); }
     std::string label() { return root().currentLabel(); }
-    rt::DisplayObject* find(const std::string& path) { return root().find(path); }
-    int frame(const std::string& path) {
-        auto* c = dynamic_cast<rt::Clip*>(find(path));
-        return c ? c->currentFrame() : 0;
-    }
-    std::string text(const std::string& path) {
-        auto* t = dynamic_cast<rt::TextField*>(find(path));
-        return t ? t->text() : "<none>";
-    }
-    void tap(const std::string& path) { run("tap " + base + "." + path); }
-    bool traced(const std::string& channel, const std::string& fragment) {
-        return runtime().trace().contains(channel, fragment);
-    }
-    size_t count(const std::string& channel, const std::string& fragment) {
-        size_t n = 0;
-        for (const auto& l : runtime().trace().channelLines(channel))
-            if (l.find(fragment) != std::string::npos) ++n;
-        return n;
-    }
     /// Listed sounds of a link name in the module's sound manager.
     size_t listed(const std::string& link) {
         size_t n = 0;
