@@ -66,6 +66,8 @@ void addObject(Digest& d, const rt::DisplayObject& o) {
     if (!o.visible()) return;
     d.add(o.x()), d.add(o.y()), d.add(o.scaleX()), d.add(o.scaleY()), d.add(o.rotation()), d.add(o.alpha());
     d.add(o.smoothing);
+    const rt::DisplayObject* mask = o.mask();
+    d.add(mask ? mask->id().slot : 0u), d.add(mask ? mask->id().generation : 0u), d.add(o.masking() != nullptr);
     addArt(d, o.art());
     d.add(o.graphics().segments().size());
     for (const auto& s : o.graphics().segments()) {

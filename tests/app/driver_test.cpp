@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include "runtime/display/stage.h"
+#include "runtime/movie/movie.h"
+#include "tests/support/driver_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace app {
@@ -41,6 +44,20 @@ TEST_F(DriverTest, ClockCommandsDriveTheModuleAndTheTraceShowsIt) {
     EXPECT_TRUE(printed("dump sound movie=\"fixture_module\" link=\"Loop\""));
 }
 
+TEST_F(DriverTest, DumpsNameAMasksObjectAndTheMaskItsObject) {
+    Driver driver(options(), nullptr, out);
+    rt::Runtime& rt = driver.session().runtime();
+    auto meter = std::make_unique<rt::Clip>(rt.systemMovie());
+    meter->setName("meter");
+    auto shape = std::make_unique<rt::Clip>(rt.systemMovie());
+    shape->setName("shape");
+    rt::DisplayObject& m = rt.stage().addChild(std::move(meter));
+    m.setMask(&rt.stage().addChild(std::move(shape)));
+    test_support::runLines(driver, "dump object meter\ndump tree\n", &out);
+    EXPECT_TRUE(printed("dump object meter meter frame=1/1 x=0 y=0 mask=\"shape\"")) << out.str();
+    EXPECT_TRUE(printed("dump tree   shape frame=1/1 x=0 y=0 masks=\"meter\"")) << out.str();
+}
+
 TEST_F(DriverTest, TapNeedsAVisibleUncoveredObject) {
     struct Case { std::string script; int code; std::string message; };
     for (const Case& c : {Case{"wait 1\ntap loader.fixtureRoot\n", 0, ""},
@@ -53,6 +70,29 @@ TEST_F(DriverTest, TapNeedsAVisibleUncoveredObject) {
         EXPECT_EQ(code, c.code) << c.script << out.str();
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
+}
+
+TEST_F(DriverTest, FixtureServiceAndHostCommandsActAsTheModuleWouldOrFailClearly) {
+    struct Case { std::string line; int code; std::string seen; };
+    for (const Case& c : {Case{"fixture note two words", 0, "fixture note two words"},
+                          Case{"fixture note", 2, "note what?"},
+                          Case{"fixture place geek 10 second left", 2, "no loaded module answers \"fixture place\""},
+                          Case{"fixture", 2, "usage: fixture NAME"},
+                          Case{"service SHOWYOYO", 0, "service unserved type=\"SHOWYOYO\""},
+                          Case{"service PING", 2, "usage: service SHOWTOPBANNER|"},
+                          Case{"host unlock ACH_1", 2, "no host: a module run alone has none"},
+                          Case{"host lock ACH_1", 2, "usage: host unlock KEY"}}) {
+        out.str("");
+        testing::internal::CaptureStderr();
+        int code = run("wait 1\n" + c.line + "\n");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.line << "\n" << err;
+        EXPECT_NE((c.code ? err : out.str()).find(c.seen), std::string::npos) << c.line << "\n" << err << out.str();
+    }
+    out.str("");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("fixture note early\n"), 2) << "before the load there is no module to answer";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no loaded module answers"), std::string::npos);
 }
 
 TEST_F(DriverTest, ScriptErrorsStopTheRunButTheAppExitsCleanly) {

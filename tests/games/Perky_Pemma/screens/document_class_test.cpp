@@ -71,11 +71,31 @@ TEST_F(PerkyDocumentClassTest, TheOverlaysTakeNoPressesSoTheGameBelowStillDoes) 
     enter([&] { root().doGameOver("gameOver"); });
     frames(1);
     rt::Point tile = centreOf("levelSelection.t_0");
-    EXPECT_EQ(runtime.stage().hitTarget(tile)->parent()->name(), "t_0") << "under two overlays";
+    EXPECT_EQ(runtime.stage().hitTarget(tile)->name(), "t_0") << "under two overlays: the tile, not its face";
     tap(tile);
     EXPECT_EQ(game().childByName("levelSelection"), nullptr);
     tap(centreOf("tutorial.btn_skiptut"));
     EXPECT_TRUE(c().levelRunning);
+}
+
+TEST_F(PerkyDocumentClassTest, ThePlayButtonWorksOnceEvenWhereItOutlivesTheTitle) {
+    adjustLibrary = [](rt::Library& library) {  // a game clip whose play button stays on every frame
+        rt::ClipDef def = *library.clipDef(mc_game_1::kClassName);
+        for (auto& placed : def.placed)
+            if (placed.name == "btn_challenge") placed.frames = {1, 7};
+        library.bind<mc_game_1>(std::move(def));
+    };
+    startModule();
+    frames(3);
+    rt::Point play = centreOf("btn_challenge");
+    tap(play);
+    ASSERT_NE(game().childByName("btn_challenge"), nullptr);
+    EXPECT_EQ(game().currentFrame(), 6);
+    tap(play);
+    frames(1);
+    tap(play);
+    EXPECT_EQ(count("analytics", "name=\"PK - Start Game\""), 1u) << "the button works once";
+    EXPECT_EQ(game().currentFrame(), 7);
 }
 
 TEST_F(PerkyDocumentClassTest, TheTitlePlaysIntroAndItsButtonLeadsOnceToTheControllerAndTheLevelSelect) {
@@ -98,8 +118,7 @@ TEST_F(PerkyDocumentClassTest, TheTitlePlaysIntroAndItsButtonLeadsOnceToTheContr
     EXPECT_EQ(showBanner, 1);
     EXPECT_EQ(game().currentFrame(), 6);
     EXPECT_TRUE(traced("sound", "stop movie=\"Perky_Pemma\" link=\"Intro\""));
-    tap(play);
-    EXPECT_EQ(count("analytics", "name=\"PK - Start Game\""), 1u) << "the button works once";
+    EXPECT_EQ(game().childByName("btn_challenge"), nullptr) << "the title's button left with its frames";
     frames(1);
     EXPECT_EQ(game().currentFrame(), 7);
     ASSERT_NE(game().classObject(), nullptr);
