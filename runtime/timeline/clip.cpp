@@ -17,7 +17,7 @@ Clip::Clip(Movie& movie, const ClipDef* def) : Container(movie), def_(def) {
         playing_ = !def_->stopped && totalFrames() > 1;
     }
     visit_ = 1;
-    buildFrame(1);
+    buildFrame(0, 1);
     runtime().queueScript(*this, 1);
 }
 
@@ -78,10 +78,11 @@ void Clip::goTo(int frame, bool play) {
 }
 
 void Clip::enterFrame(int frame, bool fromCode) {
+    int from = frame_;
     frame_ = frame;
     ++visit_;
     parked_ = 0;
-    buildFrame(frame);
+    buildFrame(from, frame);
     if (traceFrames_) traceFrame();
     if (fromCode) runtime().queueScript(*this, frame);
 }
@@ -136,7 +137,19 @@ void Clip::addFrameScript(std::string_view label, std::function<void()> script) 
     if (int f = frameOf(label)) addFrameScript(f, std::move(script));
 }
 
-void Clip::buildFrame(int frame) {
+namespace {
+
+// The move in force on a frame: the last one at or before it; null before the first.
+const PlacedMove* moveAt(const Placed& p, int frame) {
+    const PlacedMove* at = nullptr;
+    for (const PlacedMove& m : p.moves)
+        if (m.frame <= frame) at = &m;
+    return at;
+}
+
+}  // namespace
+
+void Clip::buildFrame(int from, int frame) {
     if (!def_) return;
     // Children whose span ended go first; new ones are all in place before any of them is announced
     // to the stage, so no listener sees the frame half built.
@@ -154,8 +167,12 @@ void Clip::buildFrame(int frame) {
         const Placed& p = def_->placed[i];
         if (!p.frames.covers(frame)) continue;
         DisplayObject* have = placed_[i].get();
-        if (have && have->parent() == this) continue;
-        placed_[i] = Ref<DisplayObject>(&insertChild(makePlaced(p), depthOf(i), false));
+        if (have && have->parent() == this) {
+            if (const PlacedMove* m = moveAt(p, frame); m != moveAt(p, from))
+                m ? have->setPosition(m->x, m->y) : have->setPosition(p.x, p.y);
+            continue;
+        }
+        placed_[i] = Ref<DisplayObject>(&insertChild(makePlaced(p, frame), depthOf(i), false));
         made.push_back(placed_[i]);
     }
     for (size_t i = 0; i < def_->placed.size(); ++i) {
@@ -168,7 +185,7 @@ void Clip::buildFrame(int frame) {
         if (DisplayObject* o = r.get(); o && o->parent() == this && stage()) stage()->joined(*o);
 }
 
-std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p) {
+std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p, int frame) {
     std::unique_ptr<DisplayObject> made;
     if (!p.className.empty()) made = movie().library().make(p.className);
     if (!made) {
@@ -182,7 +199,8 @@ std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p) {
         }
     }
     made->setName(p.name);
-    made->setPosition(p.x, p.y);
+    if (const PlacedMove* m = moveAt(p, frame)) made->setPosition(m->x, m->y);
+    else made->setPosition(p.x, p.y);
     made->setScaleX(p.scaleX);
     made->setScaleY(p.scaleY);
     made->setRotation(p.rotation);

@@ -62,8 +62,8 @@ private:
     void goTo(int frame, bool play);
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
-    void buildFrame(int frame);
-    std::unique_ptr<DisplayObject> makePlaced(const Placed& p);
+    void buildFrame(int from, int frame);
+    std::unique_ptr<DisplayObject> makePlaced(const Placed& p, int frame);
     [[nodiscard]] size_t depthOf(size_t placedIndex) const;
     void traceFrame();
 

@@ -12,6 +12,13 @@ struct FrameSpan {
     [[nodiscard]] bool covers(int frame) const { return frame >= from && frame <= to; }
 };
 
+/// Where a placed child stands from a frame of its span on (until the next move): the one instance
+/// moves there when its clip enters that part of the span, in place of a new instance per frame.
+struct PlacedMove {
+    int frame = 1;
+    double x = 0, y = 0;
+};
+
 /// A child that a timeline places on a span of frames: a library class by name, or plain art (a
 /// text field for TextArt).
 struct Placed {
@@ -24,6 +31,7 @@ struct Placed {
     int startFrame = 1;   // a placed clip starts on this frame
     bool stopped = false; // and does not play
     std::string mask;     // instance name of a sibling on the same frame whose shape clips this one
+    std::vector<PlacedMove> moves;  // by frame, ascending; before the first it stands at x, y
 };
 
 /// A library clip class as data: frames, labels, placed children and its own art.

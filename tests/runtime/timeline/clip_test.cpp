@@ -50,6 +50,42 @@ TEST_F(ClipTest, PlacedChildrenFollowTheirSpansKeptAcrossSharedFramesAndRebuiltF
     EXPECT_TRUE(a1);
 }
 
+TEST_F(ClipTest, AChildPlacedAcrossFramesKeepsOneInstanceThatTheTimelineMoves) {
+    movie.library().add({.className = "Stride",
+                         .frameCount = 4,
+                         .placed = {{.name = "leg",
+                                     .frames = {1, 4},
+                                     .x = -8,
+                                     .y = 5,
+                                     .art = RectArt{7, 20},
+                                     .moves = {{.frame = 2, .x = -3, .y = 5}, {.frame = 4, .x = 2, .y = 6}}}}});
+    auto& c = stage().add(movie.library().make("Stride"));
+    ASSERT_TRUE(c.isPlaying());
+    Ref<DisplayObject> leg(c.childByName("leg"));
+    ASSERT_TRUE(leg);
+    EXPECT_EQ((Point{leg->x(), leg->y()}), (Point{-8, 5}));
+    int added = 0;
+    leg->addEventListener(events::kAddedToStage, Handler::fn(*leg, "added", [&](Event&) { ++added; }));
+    // Frame by frame through the cycle and round again: one instance, standing where the move in
+    // force puts it; a frame without a move of its own leaves where code put it.
+    std::vector<Point> seen;
+    for (int f = 2; f <= 5; ++f) {
+        runtime.advanceFrames(1);
+        ASSERT_EQ(leg.get(), c.childByName("leg")) << "frame " << c.currentFrame();
+        seen.push_back({leg->x(), leg->y()});
+        if (c.currentFrame() == 2) leg->setX(40);
+    }
+    EXPECT_EQ(seen, (std::vector<Point>{{-3, 5}, {40, 5}, {2, 6}, {-8, 5}}));
+    EXPECT_EQ(added, 0) << "nothing rebuilt, nothing announced";
+    c.gotoAndStop(3);  // a jump lands on the move in force there
+    EXPECT_EQ((Point{leg->x(), leg->y()}), (Point{-3, 5}));
+    c.gotoAndStop(2);  // same move in force: left alone
+    leg->setY(9);
+    c.gotoAndStop(3);
+    EXPECT_EQ((Point{leg->x(), leg->y()}), (Point{-3, 9}));
+    EXPECT_EQ(leg.get(), c.childByName("leg"));
+}
+
 TEST_F(ClipTest, DepthFollowsPlacementOrderBelowCodeAddedChildren) {
     Clip& c = clip();
     named(c, "code");
