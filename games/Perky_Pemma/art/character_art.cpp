@@ -92,11 +92,14 @@ constexpr rt::Color kGuyColours[] = {0x3F7FE0FF, 0x2F5FB0FF, 0x6FA0F0FF};
 rt::ClipDef walkCycle() {
     rt::ClipDef def{.className = "walk_cycle", .frameCount = 4};
     constexpr double kStride[] = {-8, -3, 2, -3};
-    for (int f = 1; f <= 4; ++f) {
-        double s = kStride[f - 1];
-        def.placed.push_back({.name = "legL", .frames = {f, f}, .x = -10 + s, .art = rt::RectArt{7, 20, 0x404050FF}});
-        def.placed.push_back({.name = "legR", .frames = {f, f}, .x = 3 - s, .art = rt::RectArt{7, 20, 0x404050FF}});
+    // Each leg is one object across the cycle that the timeline moves, so walking builds nothing.
+    rt::Placed legL{.name = "legL", .frames = {1, 4}, .x = -10 + kStride[0], .art = rt::RectArt{7, 20, 0x404050FF}};
+    rt::Placed legR{.name = "legR", .frames = {1, 4}, .x = 3 - kStride[0], .art = rt::RectArt{7, 20, 0x404050FF}};
+    for (int f = 2; f <= 4; ++f) {
+        legL.moves.push_back({.frame = f, .x = -10 + kStride[f - 1]});
+        legR.moves.push_back({.frame = f, .x = 3 - kStride[f - 1]});
     }
+    def.placed = {legL, legR};
     return def;
 }
 
