@@ -72,7 +72,7 @@ DisplayObject& Container::insertChild(std::unique_ptr<DisplayObject> child, size
 void Container::addChild(DisplayObject& inTree) { addChildAt(inTree, numChildren()); }
 
 void Container::addChildAt(DisplayObject& inTree, int index) {
-    if (&inTree == this || (dynamic_cast<Container*>(&inTree) && static_cast<Container&>(inTree).contains(*this))) {
+    if (&inTree == this || (inTree.asContainer() && inTree.asContainer()->contains(*this))) {
         assert(!"a container cannot hold itself or an ancestor");
         traceMisuse(*this, "add-ancestor");
         return;
@@ -83,6 +83,7 @@ void Container::addChildAt(DisplayObject& inTree, int index) {
         children_.erase(children_.begin() + at);
         size_t pos = static_cast<size_t>(std::clamp(index, 0, numChildren()));
         children_.insert(children_.begin() + static_cast<ptrdiff_t>(pos), std::move(own));
+        runtime().treeReordered();
         return;
     }
     if (!inTree.parent_) {
@@ -130,7 +131,7 @@ DisplayObject* Container::find(std::string_view path) const {
         if (!found) return nullptr;
         if (dot == std::string_view::npos) return found;
         path.remove_prefix(dot + 1);
-        at = dynamic_cast<const Container*>(found);
+        at = found->asContainer();
     }
 }
 
@@ -149,6 +150,7 @@ void Container::swapChildren(DisplayObject& a, DisplayObject& b) {
     int ia = childIndex(a), ib = childIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(children_[static_cast<size_t>(ia)], children_[static_cast<size_t>(ib)]);
+    runtime().treeReordered();
 }
 
 bool Container::contains(const DisplayObject& object) const {

@@ -46,6 +46,8 @@ public:
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     [[nodiscard]] Rect localBounds() const override;
+    [[nodiscard]] Container* asContainer() override { return this; }
+    [[nodiscard]] const Container* asContainer() const override { return this; }
     [[nodiscard]] const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
 
 protected:

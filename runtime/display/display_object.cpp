@@ -68,7 +68,7 @@ bool DisplayObject::hitTestPoint(Point global, bool shape) const {
     if (!shape) return bounds().contains(global);
     Point local = globalToLocal(global);
     if (contentHit(local)) return true;
-    if (auto* c = dynamic_cast<const Container*>(this))
+    if (const Container* c = asContainer())
         for (const auto& child : c->children())
             if (child->hitTestPoint(global, true)) return true;
     return false;

@@ -10,6 +10,7 @@
 
 namespace rt {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -106,6 +107,11 @@ public:
     [[nodiscard]] std::string path() const;
     /// Removes this object from its parent and destroys it at the next safe point.
     void destroy();
+
+    /// Kind checks for the walks of the tree, cheaper than a cast across our shared libraries.
+    [[nodiscard]] virtual Container* asContainer() { return nullptr; }
+    [[nodiscard]] virtual const Container* asContainer() const { return nullptr; }
+    [[nodiscard]] virtual Clip* asClip() { return nullptr; }
 
     /// Own content without children, in local space: art, vector lines, text, pixels.
     [[nodiscard]] virtual Rect contentBounds() const;

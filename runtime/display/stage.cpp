@@ -10,7 +10,7 @@ namespace {
 template <class F>
 void eachInTree(DisplayObject& top, const F& f) {
     f(top);
-    if (auto* c = dynamic_cast<Container*>(&top))
+    if (Container* c = top.asContainer())
         for (const auto& child : c->children()) eachInTree(*child, f);
 }
 
@@ -24,7 +24,7 @@ std::vector<Ref<DisplayObject>> snapshot(DisplayObject& top) {
 bool visibleHit(const DisplayObject& o, Point global) {
     if (!o.visible() || o.masking() || !o.insideMask(global)) return false;
     if (o.contentHit(o.globalToLocal(global))) return true;
-    if (auto* c = dynamic_cast<const Container*>(&o))
+    if (const Container* c = o.asContainer())
         for (const auto& child : c->children())
             if (visibleHit(*child, global)) return true;
     return false;
@@ -34,7 +34,7 @@ bool visibleHit(const DisplayObject& o, Point global) {
 // children do not take presses answers for its whole subtree.
 DisplayObject* pick(DisplayObject& o, Point global) {
     if (!o.visible() || o.masking() || !o.insideMask(global)) return nullptr;  // a mask is only a shape
-    auto* c = dynamic_cast<Container*>(&o);
+    Container* c = o.asContainer();
     if (!c) return o.mouseEnabled() && o.contentHit(o.globalToLocal(global)) ? &o : nullptr;
     if (!c->mouseChildren()) return c->mouseEnabled() && visibleHit(*c, global) ? c : nullptr;
     const auto& kids = c->children();
@@ -87,11 +87,11 @@ DisplayObject* Stage::hitTarget(Point stagePoint) const {
 void Stage::joined(DisplayObject& top) {
     eachInTree(top, [&](DisplayObject& o) { o.stage_ = this; });
     eachInTree(top, [&](DisplayObject& o) {
-        if (auto* clip = dynamic_cast<Clip*>(&o)) clip->unpark();
+        if (Clip* clip = o.asClip()) clip->joinedStage();
     });
     for (auto& ref : snapshot(top)) {
         DisplayObject* o = ref.get();
-        if (!o || o->stage_ != this) continue;
+        if (!o || o->stage_ != this || !o->heardOnPath(events::kAddedToStage)) continue;
         Event e(events::kAddedToStage);
         o->dispatchEvent(e);
     }
@@ -103,6 +103,7 @@ void Stage::leaving(DisplayObject& top) {
     for (auto& ref : all) {
         DisplayObject* o = ref.get();
         if (!o || !o->leaving_) continue;  // gone, or already through a removal of its own
+        if (!o->heardOnPath(events::kRemovedFromStage)) continue;
         Event e(events::kRemovedFromStage);
         o->dispatchEvent(e);
     }

@@ -29,6 +29,16 @@ bool EventTarget::hasEventListener(std::string_view type) const {
                        [&](const Listener& l) { return l.type == type && table.alive(l.handler.owner); });
 }
 
+bool EventTarget::listensFor(std::string_view type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
+bool EventTarget::heardOnPath(std::string_view type) const {
+    for (const EventTarget* t = this; t; t = t->eventParent())
+        if (t->listensFor(type)) return true;
+    return false;
+}
+
 bool EventTarget::listed(uint64_t serial) const {
     return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& o) { return o.serial == serial; });
 }
@@ -53,6 +63,11 @@ void EventTarget::invoke(Event& event, bool capturePhase) {
 bool EventTarget::dispatchEvent(Event& event) {
     event.target_ = this;
     event.stopped_ = event.stoppedNow_ = false;
+    if (!heardOnPath(event.type())) {  // nobody on the way: nothing to run or allocate
+        event.phase_ = EventPhase::None;
+        event.currentTarget_ = nullptr;
+        return !event.prevented_;
+    }
     std::vector<Ref<EventTarget>> path;  // parents, nearest first
     for (EventTarget* p = eventParent(); p; p = p->eventParent()) path.emplace_back(p);
 

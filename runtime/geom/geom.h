@@ -33,6 +33,7 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDegrees) {
+        if (rotationDegrees == 0) return {scaleX, 0, 0, scaleY, x, y};  // the common case needs no trigonometry
         double r = rotationDegrees * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

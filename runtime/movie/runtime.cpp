@@ -19,11 +19,12 @@ namespace rt {
 
 namespace {
 
-void collectClips(DisplayObject& o, std::vector<Ref<Clip>>& out) {
-    if (auto* c = dynamic_cast<Container*>(&o)) {
-        if (auto* clip = dynamic_cast<Clip*>(c)) out.emplace_back(clip);
-        for (const auto& child : c->children()) collectClips(*child, out);
-    }
+// Child indices from the stage down: sorting by them puts objects in tree order, parents first.
+std::vector<int> treePosition(const DisplayObject& o) {
+    std::vector<int> at;
+    for (const DisplayObject* p = &o; p->parent(); p = p->parent()) at.push_back(p->parent()->childIndex(*p));
+    std::reverse(at.begin(), at.end());
+    return at;
 }
 
 }  // namespace
@@ -118,8 +119,7 @@ void Runtime::runFrame() {
     std::vector<QueuedScript> reached;
     ++depth_;
     {
-        std::vector<Ref<Clip>> clips;
-        collectClips(*stage_, clips);
+        std::vector<Ref<Clip>> clips = playingInTreeOrder();
         for (auto& ref : clips) {
             Clip* clip = ref.get();
             if (clip && clip->onStage() && clip->advance()) reached.push_back({ref, clip->currentFrame(), clip->visit()});
@@ -152,6 +152,31 @@ void Runtime::runFrame() {
     // 5. Draw.
     if (render_) render_();
     collectGarbage();
+}
+
+void Runtime::listPlaying(Clip& clip) {
+    if (clip.listedPlaying) return;
+    clip.listedPlaying = true;
+    playing_.emplace_back(&clip);
+    playingSorted_ = false;
+}
+
+std::vector<Ref<Clip>> Runtime::playingInTreeOrder() {
+    std::erase_if(playing_, [](const Ref<Clip>& ref) {
+        Clip* clip = ref.get();
+        if (clip && clip->onStage() && clip->isPlaying() && clip->totalFrames() > 1) return false;
+        if (clip) clip->listedPlaying = false;
+        return true;
+    });
+    if (!playingSorted_) {
+        std::vector<std::pair<std::vector<int>, Ref<Clip>>> keyed;
+        keyed.reserve(playing_.size());
+        for (auto& ref : playing_) keyed.emplace_back(treePosition(*ref), ref);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        for (size_t i = 0; i < keyed.size(); ++i) playing_[i] = keyed[i].second;
+        playingSorted_ = true;
+    }
+    return playing_;
 }
 
 void Runtime::enter(const std::function<void()>& fn) {

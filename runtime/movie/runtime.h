@@ -79,6 +79,10 @@ public:
     /// Queues a frame script; it runs once the current callback returns.
     void queueScript(Clip& clip, int frame);
     void drainScripts();
+    /// A clip on the stage that plays; the frame phase advances the listed clips in tree order.
+    void listPlaying(Clip& clip);
+    /// The order of children somewhere changed: the list of playing clips is sorted again.
+    void treeReordered() { playingSorted_ = false; }
     /// Unregisters an object tree now and deletes it at the next safe point.
     void destroyLater(std::unique_ptr<Object> object);
     void collectGarbage();
@@ -92,6 +96,7 @@ private:
     void runFrame();
     void runTimer();
     void killTree(Object& object);
+    std::vector<Ref<Clip>> playingInTreeOrder();
 
     struct QueuedScript {
         Ref<Clip> clip;
@@ -117,6 +122,8 @@ private:
     std::unique_ptr<Platform> platform_;
     std::vector<std::unique_ptr<Movie>> movies_;
     std::vector<QueuedScript> scripts_;
+    std::vector<Ref<Clip>> playing_;  // on-stage clips that may advance; stale entries pruned each frame
+    bool playingSorted_ = true;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int depth_ = 0;
     bool collecting_ = false;

@@ -14,7 +14,7 @@ Clip::Clip(Movie& movie, const ClipDef* def) : Container(movie), def_(def) {
         setClassName(def_->className);
         setArt(def_->art);
         placed_.resize(def_->placed.size());
-        playing_ = !def_->stopped && totalFrames() > 1;
+        playing_ = !def_->stopped && totalFrames() > 1;  // off the stage: listed once it joins
     }
     visit_ = 1;
     buildFrame(0, 1);
@@ -72,7 +72,7 @@ void Clip::resolveLabel(std::string_view label, bool play) {
 
 void Clip::goTo(int frame, bool play) {
     frame = std::clamp(frame, 1, totalFrames());
-    playing_ = play && totalFrames() > 1;
+    setPlaying(play && totalFrames() > 1);
     if (frame == frame_) return;
     enterFrame(frame, true);
 }
@@ -104,6 +104,18 @@ void Clip::runScript(int frame, uint64_t visit) {
     if (it == scripts_.end()) return;
     auto script = it->second;  // the script may replace itself
     script();
+}
+
+void Clip::setPlaying(bool on) {
+    playing_ = on;
+    if (on && onStage() && totalFrames() > 1) runtime().listPlaying(*this);
+}
+
+void Clip::joinedStage() {
+    unpark();
+    if (!playing_ || totalFrames() <= 1) return;
+    if (listedPlaying) runtime().treeReordered();  // moved within the tree since it was listed
+    else runtime().listPlaying(*this);
 }
 
 void Clip::unpark() {

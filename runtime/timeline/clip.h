@@ -38,7 +38,7 @@ public:
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
     void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void play() { setPlaying(true); }
     void nextFrame();
     void prevFrame();
 
@@ -53,13 +53,18 @@ public:
     /// Runs the script of `frame` if this clip is still on that visit of it.
     void runScript(int frame, uint64_t visit);
     [[nodiscard]] uint64_t visit() const { return visit_; }
-    /// A script reached off the stage waits until the clip joins the stage.
-    void unpark();
+    /// It joined the stage: a script reached off the stage runs now, and playback goes on.
+    void joinedStage();
+    [[nodiscard]] Clip* asClip() override { return this; }
+    /// On the runtime's list of clips that may advance (the frame phase prunes it).
+    bool listedPlaying = false;
     /// A movie's root traces each frame it enters, under the movie's name.
     void setTraceFrames(bool on);
 
 private:
     void goTo(int frame, bool play);
+    void setPlaying(bool on);
+    void unpark();
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
     void buildFrame(int from, int frame);

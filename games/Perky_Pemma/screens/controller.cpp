@@ -84,6 +84,7 @@ void Controller::initLevel(int levelNum) {
 
     if (auto* text = dynamic_cast<rt::TextField*>(game_.find("mc_hud.txt_target")))
         text->setText("0/" + std::to_string(target));
+    schoolWidth = 0;  // measured afresh for this level
     schoolWidth = schoolW();
     fillSlotsArray();
     createFollowersSlots();
@@ -166,7 +167,11 @@ rt::Clip* Controller::laneClip(rules::Lane lane) const {
 }
 
 double Controller::schoolX() const { return school() ? school()->x() : 0; }
-double Controller::schoolW() const { return school() ? school()->width() : rules::kHallwayWidth; }
+// Nothing resizes the hallway during a level, so its width is measured once, at the level's start.
+double Controller::schoolW() const {
+    if (schoolWidth > 0) return schoolWidth;
+    return school() ? school()->width() : rules::kHallwayWidth;
+}
 
 void Controller::takeOff(rt::DisplayObject& character) {
     if (rt::Container* lane = character.parent())

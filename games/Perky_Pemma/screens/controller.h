@@ -240,7 +240,7 @@ public:
     bool canCreatePromQueen = false, canCreateCheerLeader = false;
     int hotTypeNum = 0, lastKilledType = 0;
     int coorFlag = 0;
-    double schoolWidth = 0;
+    double schoolWidth = 0;  // the hallway's width, measured at the level's start (0: not yet)
     rules::SpawnSlots slotsArray;
     rules::FollowerSlots followerSlotArray;
     rt::Ref<Walker> currentGuyTarget;

@@ -80,7 +80,7 @@ void Controller::movePlayerLeftOrRight() {
     if (right || left) {
         double screenX = p->x() + lane->x();
         rules::ScrollStep step =
-            rules::scrollStep(hallway->x(), hallway->width(), screenX, right ? rules::Run::Right : rules::Run::Left);
+            rules::scrollStep(hallway->x(), schoolW(), screenX, right ? rules::Run::Right : rules::Run::Left);
         hallway->setX(step.schoolX);
         p->setX(step.screenX - lane->x());
         if (step.walkers == rules::WalkerSteps::Scrolled) setWalkerSteps(step.shift);

@@ -157,6 +157,42 @@ TEST_F(ClipTest, ScriptSeesChildrenOfItsFrame) {
     EXPECT_TRUE(sawC);
 }
 
+TEST_F(ClipTest, PlayingClipsAdvanceOncePerFrameInTreeOrderWhereverTheyMove) {
+    // Three playing clips; each frame's scripts say who reached a frame, in the order they advanced.
+    movie.library().add({.className = "Beat", .frameCount = 2});
+    Clip& holder = named(stage(), "holder");
+    Clip* beats[3];
+    for (int i = 0; i < 3; ++i) {
+        auto& b = holder.add(movie.library().make("Beat"));
+        b.setName(std::string(1, static_cast<char>('a' + i)));
+        for (int f : {1, 2}) b.addFrameScript(f, [this, &b] { log.push_back(b.name()); });
+        beats[i] = &b;
+    }
+    runtime.drainScripts();
+    auto frame = [&] {
+        log.clear();
+        runtime.advanceFrames(1);
+        return joined();
+    };
+    EXPECT_EQ(frame(), "a b c");
+    holder.swapChildren(*beats[0], *beats[2]);
+    EXPECT_EQ(frame(), "c b a");
+    holder.setChildIndex(*beats[1], 0);
+    EXPECT_EQ(frame(), "b c a");
+    beats[2]->addChild(*beats[1]);  // b moves under c: after its new parent
+    EXPECT_EQ(frame(), "c b a");
+    beats[0]->stop();
+    beats[0]->play();
+    beats[0]->play();
+    EXPECT_EQ(frame(), "c b a") << "played again: still one step a frame";
+    auto off = holder.removeChild(*beats[0]);
+    EXPECT_EQ(frame(), "c b") << "off the stage: inert";
+    stage().addChildAt(std::move(off), 0);
+    EXPECT_EQ(frame(), "a c b") << "back on the stage, first in tree order";
+    beats[2]->stop();
+    EXPECT_EQ(frame(), "a b") << "a stopped clip stands, its playing child goes on";
+}
+
 TEST_F(ClipTest, PlaybackAdvancesOnePerFrameWrapsAndRunsScriptsInTheFramePhase) {
     Clip& c = clip();
     c.addFrameScript(1, [&] { log.push_back("1@" + std::to_string(runtime.frameCount())); });
