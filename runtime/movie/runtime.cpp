@@ -212,7 +212,12 @@ void Runtime::drainScripts() {
 }
 
 void Runtime::killTree(Object& object) {
-    if (auto* c = dynamic_cast<Container*>(&object))
+    if (auto* display = dynamic_cast<DisplayObject*>(&object)) killTree(*display);
+    else object.unregister();
+}
+
+void Runtime::killTree(DisplayObject& object) {
+    if (Container* c = object.asContainer())
         for (const auto& child : c->children()) killTree(*child);
     object.unregister();
 }
@@ -222,7 +227,8 @@ void Runtime::destroyLater(std::unique_ptr<Object> object) {
     // Removed from its own removed-from-stage listener: the broadcast still has to reach its
     // descendants, so its ids die with it at the next safe point.
     auto* display = dynamic_cast<DisplayObject*>(object.get());
-    if (!display || !display->leavingStage()) killTree(*object);
+    if (!display) killTree(*object);
+    else if (!display->leavingStage()) killTree(*display);
     if (stage_) stage_->pruneListeners();  // what the dead listened for on the stage goes now
     graveyard_.push_back(std::move(object));
 }

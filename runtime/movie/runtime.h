@@ -14,6 +14,7 @@
 namespace rt {
 
 class Clip;
+class DisplayObject;
 class Mixer;
 class Modules;
 class Movie;
@@ -96,6 +97,7 @@ private:
     void runFrame();
     void runTimer();
     void killTree(Object& object);
+    void killTree(DisplayObject& object);
     std::vector<Ref<Clip>> playingInTreeOrder();
 
     struct QueuedScript {

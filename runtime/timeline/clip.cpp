@@ -163,6 +163,21 @@ const PlacedMove* moveAt(const Placed& p, int frame) {
 
 void Clip::buildFrame(int from, int frame) {
     if (!def_) return;
+    if (!buildsOrEnds(frame)) {  // most frames: the same children, perhaps moved
+        for (size_t i = 0; i < def_->placed.size(); ++i) {
+            const Placed& p = def_->placed[i];
+            if (!p.frames.covers(frame)) {
+                placed_[i].reset();
+                continue;
+            }
+            if (p.moves.empty() && p.mask.empty()) continue;
+            DisplayObject* have = placed_[i].get();
+            if (const PlacedMove* m = moveAt(p, frame); m != moveAt(p, from))
+                m ? have->setPosition(m->x, m->y) : have->setPosition(p.x, p.y);
+            if (!p.mask.empty()) have->setMask(childByName(p.mask));
+        }
+        return;
+    }
     // Children whose span ended go first; new ones are all in place before any of them is announced
     // to the stage, so no listener sees the frame half built.
     std::vector<Ref<DisplayObject>> ending;
@@ -197,6 +212,14 @@ void Clip::buildFrame(int from, int frame) {
         if (DisplayObject* o = r.get(); o && o->parent() == this && stage()) stage()->joined(*o);
 }
 
+bool Clip::buildsOrEnds(int frame) const {
+    for (size_t i = 0; i < def_->placed.size(); ++i) {
+        DisplayObject* have = placed_[i].get();
+        if ((have && have->parent() == this) != def_->placed[i].frames.covers(frame)) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p, int frame) {
     std::unique_ptr<DisplayObject> made;
     if (!p.className.empty()) made = movie().library().make(p.className);
@@ -225,7 +248,7 @@ std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p, int frame) {
                                      [](const Placed& q) { return q.className.empty(); });
         if (p.name.empty() || std::holds_alternative<TextArt>(p.art) || fromParts) made->setPlacedArt();
     }
-    if (auto* clip = dynamic_cast<Clip*>(made.get())) {
+    if (Clip* clip = made->asClip()) {
         if (p.startFrame != 1) clip->goTo(p.startFrame, !p.stopped);
         if (p.stopped) clip->stop();
     }

@@ -68,6 +68,8 @@ private:
     void resolveLabel(std::string_view label, bool play);
     void enterFrame(int frame, bool fromCode);
     void buildFrame(int from, int frame);
+    /// Whether a placed child has to be built or destroyed for the frame.
+    [[nodiscard]] bool buildsOrEnds(int frame) const;
     std::unique_ptr<DisplayObject> makePlaced(const Placed& p, int frame);
     [[nodiscard]] size_t depthOf(size_t placedIndex) const;
     void traceFrame();
