@@ -163,6 +163,22 @@ TEST_F(DispatchTest, StageBroadcastsReachEveryDescendantInsideTheCall) {
     EXPECT_FALSE(inner.onStage());
 }
 
+TEST_F(DispatchTest, BroadcastsReachListenersAddedOnTheWayAndCaptureListenersAbove) {
+    // Only the stage listens (in capture) and the top adds a listener to a silent descendant as it
+    // hears its own broadcast: both run, for every object, in tree order.
+    auto top = std::make_unique<Probe>(movie, log, "top");
+    Probe& mid = probe(*top, "mid");
+    Probe& leaf = probe(mid, "leaf");
+    stage().addEventListener(events::kAddedToStage, Handler::fn(stage(), "seen", [&](Event& e) {
+                                 log.push_back("stage<" + static_cast<Probe*>(e.target())->tag_);
+                             }), true);
+    top->addEventListener(events::kAddedToStage, Handler::fn(*top, "adds", [&](Event&) {
+        leaf.addEventListener(events::kAddedToStage, Handler::bind<&Probe::onEvent>(leaf));
+    }));
+    stage().add(std::move(top));
+    EXPECT_EQ(joined(), "stage<top stage<mid stage<leaf leaf:target");
+}
+
 }  // namespace
 }  // namespace rt::test
 
