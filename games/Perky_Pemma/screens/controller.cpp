@@ -152,7 +152,10 @@ void Controller::fillSlotsArray() { slotsArray.fill(schoolWidth); }
 
 void Controller::unlockNextLevel() { rules::unlockLevel(SOData->data(), currentLevel + 1); }
 
-rt::Clip* Controller::clip(std::string_view path) const { return dynamic_cast<rt::Clip*>(game_.find(path)); }
+rt::Clip* Controller::clip(std::string_view path) const {
+    rt::DisplayObject* found = game_.find(path);
+    return found ? found->asClip() : nullptr;
+}
 
 rt::Clip* Controller::laneClip(rules::Lane lane) const {
     switch (lane) {
