@@ -112,6 +112,7 @@ void NL_DocumentClass::qvxLevelSelect() {
     removeOverlays();
     if (auto made = movie().library().make(NL_QVXLevelSelect::kClassName)) {
         rt::Clip& added = add(std::move(made));
+        added.setName("customLevelSelect");
         layOverlay(added);
         customLevelSelect = rt::Ref<rt::Clip>(&added);
     }
@@ -149,6 +150,7 @@ void NL_DocumentClass::doLevelWin(int lvl) {
         auto made = movie().library().make<NL_QVXLevelWin>(NL_QVXLevelWin::kClassName);
         if (!made) return;
         overlay = &add(std::move(made));
+        overlay->setName("customLevelWin");
         customLevelWin = rt::Ref<rt::Clip>(overlay);
     } else {
         addChild(*overlay);
@@ -162,6 +164,7 @@ void NL_DocumentClass::doGameOver(int lvl) {
     auto made = movie().library().make<NL_QVXGameOver>(NL_QVXGameOver::kClassName);
     if (!made) return;
     NL_QVXGameOver& overlay = add(std::move(made));
+    overlay.setName("customGameOver");
     layOverlay(overlay);
     customGameOver = rt::Ref<rt::Clip>(&overlay);
     overlay.init(lvl);
