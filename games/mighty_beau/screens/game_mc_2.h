@@ -38,6 +38,9 @@ public:
     void reduceHealth();
     void resetAll();
     void playGeek();
+    /// One spawn step (the spawn timer's tick and the restart rule).
+    void createEnemy();
+    void removeGeek(Geek& geek);
 
     int level = 0;
     int lifes = 0;
@@ -84,10 +87,8 @@ private:
     std::vector<rt::Ref<Geek>>& laneList(int lane);
 
     // runner_geeks.cpp
-    void createEnemy();
     void moveGeeks();
     void catchHeroine(Geek& geek, int index);
-    void removeGeek(Geek& geek);
     void placeInLane(rt::DisplayObject& o, int lane);
     rules::Draw draw();
 
