@@ -171,7 +171,7 @@ rt::ClipDef hunkGame() {
     auto& p = def.placed;
     p.push_back(shape("hunkBg", kDuel, 0, 0, rt::RectArt{kStageW, kStageH, 0xFFE8F0FF}));
     p.push_back(instance("mygame_mc", "mygame_couple", kDuel, 512, 430));
-    const rt::Point at[] = {{150, 170}, {512, 160}, {860, 180}, {120, 430}, {900, 420}, {200, 640}, {512, 690}, {770, 650}};
+    const rt::Point at[] = {{150, 170}, {512, 215}, {860, 180}, {120, 430}, {900, 420}, {200, 640}, {512, 690}, {770, 650}};
     for (int i = 0; i < 8; ++i) p.push_back(instance("item" + std::to_string(i + 1), "hunk_item", kDuel, at[i].x, at[i].y));
     p.push_back(instance("info_mc", "clickme_info", kDuel, 262, 96));
     p.push_back(shape("timer_txt", kDuel, 40, 150, rt::TextArt{.width = 60, .height = 48, .size = 32, .color = kInk, .text = "20"}));
