@@ -79,9 +79,9 @@ void endPanel(rt::ClipDef& def, rt::FrameSpan frames) {
 
 void hubButtons(rt::ClipDef& def, rt::FrameSpan frames) {
     constexpr rt::Color kFill = 0xFFD6E6FF;
-    def.placed.push_back(button("moreGames_btn", frames, "More games", 262, 470, 160, 64, kFill, kPinkLine, kInk));
-    def.placed.push_back(button("rateUs_btn", frames, "Rate us", 432, 470, 160, 64, kFill, kPinkLine, kInk));
-    def.placed.push_back(button("ach_btn", frames, "Awards", 602, 470, 160, 64, kFill, kPinkLine, kInk));
+    def.placed.push_back(button("moreGames_btn", frames, "More games", 242, 470, 170, 64, kFill, kPinkLine, kInk));
+    def.placed.push_back(button("rateUs_btn", frames, "Rate us", 427, 470, 170, 64, kFill, kPinkLine, kInk));
+    def.placed.push_back(button("ach_btn", frames, "Awards", 612, 470, 170, 64, kFill, kPinkLine, kInk));
 }
 
 rt::ClipDef levelWin() {
@@ -91,9 +91,9 @@ rt::ClipDef levelWin() {
     def.placed.push_back(title("heading", {2, 2}, "You won his heart!", 512, 170, 80, 0xB0186AFF));
     def.placed.push_back(title("subline", {1, 1}, "The hunk is yours. Ready for the next?", 512, 250, 56));
     def.placed.push_back(title("subline", {2, 2}, "Every geek dodged, every level won", 512, 250, 56));
-    def.placed.push_back(button("btn_playAgain", {1, 2}, "Play again", 262, 350, 160, 72));
-    def.placed.push_back(button("btn_nextLevel", {1, 1}, "Next level", 432, 350, 160, 72));
-    def.placed.push_back(button("btn_levelSelect", {1, 2}, "Levels", 602, 350, 160, 72));
+    def.placed.push_back(button("btn_playAgain", {1, 2}, "Play again", 242, 350, 170, 72));
+    def.placed.push_back(button("btn_nextLevel", {1, 1}, "Next level", 427, 350, 170, 72));
+    def.placed.push_back(button("btn_levelSelect", {1, 2}, "Levels", 612, 350, 170, 72));
     hubButtons(def, {1, 2});
     return def;
 }
