@@ -20,11 +20,11 @@ rt::ClipDef duel() {
     p.push_back(shape("line_mc", kDuel, 0, 0, rt::RectArt{4, 300, 0xFF5050FF, 0, -2, 210}));
     p.push_back(instance("GeekPower_mc", "geek_beam", kDuel, 800, 360));
     p.push_back(instance("geek_mc", "minigeek_mc", kDuel, 800, 360));
-    p.push_back(shape("GirlPowerMask_mc", kDuel, 108, 360, rt::RectArt{6, 24, 0xFFFFFF40, 0, 0, -12}));
+    p.push_back(shape("GirlPowerMask_mc", kDuel, 108, 360, rt::RectArt{6, 24, 0xFFFFFF00, 0, 0, -12}));
     p.push_back(instance("player1_mc", "girlcopy3_96", kDuel, 150, 360));
     p.push_back(shape("GirlPower_mc", kDuel, 150, 360, rt::RectArt{4, 4, 0xFFFFFF00, 0, -2, -2}));
     p.push_back(instance("Blast_mc", "blast", kDuel));
-    p.push_back(shape("powerLabel", kDuel, 232, 100, rt::TextArt{.width = 120, .height = 30, .size = 20, .color = kWhite, .text = "Geek power"}));
+    p.push_back(text("powerLabel", kDuel, "Geek power", 212, 96, 20, kWhite));
     p.push_back(instance("Powerline_mc", "powerline", kDuel, 362, 100));
     p.push_back(instance("help_mc", "offend_mc", kDuel, 262, 150));
     p.push_back(button("tap_btn", kDuel, "TAP!", 402, 560, 220, 100));
@@ -35,7 +35,7 @@ rt::ClipDef duel() {
 rt::ClipDef geekBeam() {
     rt::ClipDef def{.className = "geek_beam", .frameCount = 5, .art = kNothing};
     for (int f = 1; f <= 5; ++f)
-        def.placed.push_back(shape("beam", {f, f}, 0, 0, rt::RectArt{400, 18, kBeams[f - 1], 0, 0, -9}));
+        def.placed.push_back(shape("beam", {f, f}, 0, 0, rt::RectArt{340, 18, kBeams[f - 1], 0, 0, -9}));
     return def;
 }
 
@@ -60,7 +60,7 @@ rt::ClipDef duelGeekBody() {
                        shape("glassL", {1, 1}, 32, -120, rt::EllipseArt{32, 26, 0xFFFFFF90, 0x202020FF}),
                        shape("glassR", {1, 1}, 76, -120, rt::EllipseArt{32, 26, 0xFFFFFF90, 0x202020FF}),
                        instance("PowerHand_mc", "power_hand", {1, 1}),
-                       shape("GeekPowerMask_mc", {1, 1}, 0, 0, rt::RectArt{10, 30, 0xFFFFFF30, 0, -5, -15})}};
+                       shape("GeekPowerMask_mc", {1, 1}, 0, 0, rt::RectArt{10, 30, 0xFFFFFF00, 0, -5, -15})}};
 }
 
 rt::ClipDef powerHand() {
@@ -95,9 +95,9 @@ rt::ClipDef girlAni() {
 
 rt::ClipDef girlBody() {
     return {.className = "girl_body",
-            .placed = {shape("dress", {1, 1}, -60, -60, rt::RoundRect{120, 170, 30, kPink, kPinkLine, ""}),
-                       {.name = "face_mc", .className = "girl_face", .frames = {1, 1}, .x = -45, .y = -160, .stopped = true},
-                       instance("GirlFace_mc", "girl_face_beam", {1, 1})}};
+            .placed = {instance("GirlFace_mc", "girl_face_beam", {1, 1}),  // her beam leaves from behind her
+                       shape("dress", {1, 1}, -60, -60, rt::RoundRect{120, 170, 30, kPink, kPinkLine, ""}),
+                       {.name = "face_mc", .className = "girl_face", .frames = {1, 1}, .x = -45, .y = -160, .stopped = true}}};
 }
 
 rt::ClipDef girlFrozen() {
@@ -170,10 +170,10 @@ rt::ClipDef hunkGame() {
     rt::ClipDef def{.className = "minigame_hunk_161", .frameCount = 2, .art = kNothing, .stopped = true};
     auto& p = def.placed;
     p.push_back(shape("hunkBg", kDuel, 0, 0, rt::RectArt{kStageW, kStageH, 0xFFE8F0FF}));
-    p.push_back(instance("mygame_mc", "mygame_couple", kDuel, 512, 430));
-    const rt::Point at[] = {{150, 170}, {512, 215}, {860, 180}, {120, 430}, {900, 420}, {200, 640}, {512, 690}, {770, 650}};
+    p.push_back(instance("mygame_mc", "mygame_couple", kDuel, 512, 470));
+    const rt::Point at[] = {{150, 170}, {512, 175}, {860, 180}, {120, 430}, {900, 420}, {200, 640}, {512, 690}, {770, 650}};
     for (int i = 0; i < 8; ++i) p.push_back(instance("item" + std::to_string(i + 1), "hunk_item", kDuel, at[i].x, at[i].y));
-    p.push_back(instance("info_mc", "clickme_info", kDuel, 262, 96));
+    p.push_back(instance("info_mc", "clickme_info", kDuel, 262, 90));
     p.push_back(shape("timer_txt", kDuel, 40, 150, rt::TextArt{.width = 60, .height = 48, .size = 32, .color = kInk, .text = "20"}));
     p.push_back(instance("kissmeter_mc", "kissmeter", kDuel, 48, 210));
     return def;

@@ -57,14 +57,14 @@ rt::ClipDef levelClip(int level) {
 
 rt::ClipDef lockClip() {
     return {.className = "lock_clip",
-            .placed = {shape("shade", {1, 1}, 0, 0, rt::RoundRect{170, 170, 28, 0x5A4A66E0, 0x3A2A46FF, ""}),
-                       shape("padlock", {1, 1}, 50, 90, rt::RoundRect{70, 54, 10, 0xC8C8D0FF, 0x6A6A7AFF, "Locked", 0x3A2A46FF}),
-                       shape("shackle", {1, 1}, 62, 56, rt::EllipseArt{46, 46, 0, 0xC8C8D0FF})}};
+            .placed = {shape("shade", {1, 1}, 0, 0, rt::RoundRect{170, 170, 28, 0x5A4A66C0, 0x3A2A46FF, ""}),
+                       shape("shackle", {1, 1}, 65, 104, rt::EllipseArt{40, 40, 0, 0xC8C8D0FF}),
+                       shape("padlock", {1, 1}, 45, 120, rt::RoundRect{80, 38, 10, 0xC8C8D0FF, 0x6A6A7AFF, "Locked", 0x3A2A46FF})}};
 }
 
 rt::ClipDef levelSelect() {
     rt::ClipDef def{.className = "NL_QVXLevelSelect", .art = kNothing};
-    def.placed.push_back(shape("backdrop", {1, 1}, 0, 0, rt::RectArt{kStageW, kStageH, 0xF6E3FFF0}));
+    def.placed.push_back(shape("backdrop", {1, 1}, 0, 0, rt::RectArt{kStageW, kStageH, 0xF6E3FFFA}));
     def.placed.push_back(title("heading", {1, 1}, "Choose a level", 512, 160, 76, 0xB0186AFF));
     for (int i = 1; i <= 4; ++i)
         def.placed.push_back(instance("level_" + std::to_string(i), "level_clip_" + std::to_string(i), {1, 1},
@@ -91,9 +91,9 @@ rt::ClipDef levelWin() {
     def.placed.push_back(title("heading", {2, 2}, "You won his heart!", 512, 170, 80, 0xB0186AFF));
     def.placed.push_back(title("subline", {1, 1}, "The hunk is yours. Ready for the next?", 512, 250, 56));
     def.placed.push_back(title("subline", {2, 2}, "Every geek dodged, every level won", 512, 250, 56));
-    def.placed.push_back(button("btn_playAgain", {1, 2}, "Play again", 242, 350, 170, 72));
-    def.placed.push_back(button("btn_nextLevel", {1, 1}, "Next level", 427, 350, 170, 72));
-    def.placed.push_back(button("btn_levelSelect", {1, 2}, "Levels", 612, 350, 170, 72));
+    def.placed.push_back(button("btn_playAgain", {1, 2}, "Play again", 242, 354, 170, 64));
+    def.placed.push_back(button("btn_nextLevel", {1, 1}, "Next level", 427, 354, 170, 64));
+    def.placed.push_back(button("btn_levelSelect", {1, 2}, "Levels", 612, 354, 170, 64));
     hubButtons(def, {1, 2});
     return def;
 }
@@ -103,8 +103,8 @@ rt::ClipDef gameOver() {
     endPanel(def, {1, 1});
     def.placed.push_back(title("heading", {1, 1}, "Game over", 512, 170, 80, 0xB0186AFF));
     def.placed.push_back(title("subline", {1, 1}, "The geeks got in the way this time", 512, 250, 56));
-    def.placed.push_back(button("btn_tryAgain", {1, 1}, "Try again", 302, 350, 190, 72));
-    def.placed.push_back(button("btn_levelSelect", {1, 1}, "Levels", 532, 350, 190, 72));
+    def.placed.push_back(button("btn_tryAgain", {1, 1}, "Try again", 302, 354, 190, 64));
+    def.placed.push_back(button("btn_levelSelect", {1, 1}, "Levels", 532, 354, 190, 64));
     hubButtons(def, {1, 1});
     return def;
 }

@@ -144,7 +144,7 @@ rt::ClipDef popup() {
 rt::ClipDef popupText() {
     return {.className = "popup_text",
             .placed = {title("heading", {1, 1}, "A geek caught you!", 250, 24, 64, 0xB0186AFF),
-                       title("line", {1, 1}, "Tap the button fast to push his power back", 250, 92, 44)}};
+                       title("line", {1, 1}, "Tap fast to push his power back", 250, 92, 44)}};
 }
 
 rt::ClipDef geekPanel() {
