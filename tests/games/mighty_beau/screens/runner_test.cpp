@@ -282,6 +282,33 @@ TEST_F(Runner, APageDoesNotResumePlayWhileACatchIsPending) {
     EXPECT_EQ(duel().currentFrame(), 2);
 }
 
+TEST_F(Runner, OneReleaseOnANextButtonFeedsOnlyThePanelOrThePageItBelongsTo) {
+    startModule();
+    game_mc_2& r = level(1);
+    enter([&] { tap(*r.find("tutorial.tut_Next")); });  // page 1 closed
+    Geek* g = catcher();
+    Geek* other = spawn({0.0, 0.0, 0.0});
+    enter([&] { other->setX(744); });  // page 2 comes up in the same pass as the first catch
+    frames(1);
+    ASSERT_TRUE(r.gamepos);
+    ASSERT_TRUE(r.showTutorial);
+    rt::Clip& tutorial = *r.child<rt::Clip>("tutorial");
+    enter([&] {
+        r.find("geekpanel_mc.shade")->setVisible(false);  // so the page's own button can be reached
+        tutorial.setPosition(0, 0);
+    });
+    enter([&] { tap(*r.find("tutorial.tut_Next")); });
+    EXPECT_EQ(tutorial.currentFrame(), 3);  // the page went on
+    EXPECT_TRUE(r.gamepos);                 // the panel did not
+    EXPECT_EQ(duel().currentFrame(), 1);
+    EXPECT_TRUE(r.pauseGame);
+    enter([&] { tap(*r.find("geekpanel_mc.popup.tut_Next")); });
+    EXPECT_FALSE(r.gamepos);
+    EXPECT_EQ(duel().currentFrame(), 2);
+    EXPECT_EQ(tutorial.currentFrame(), 3);
+    (void)g;
+}
+
 TEST_F(Runner, AnAppPauseMidLevelStopsSpawningAndTheLevelGoesOn) {
     unlockAll();
     game_mc_2& r = level(2);
