@@ -1,12 +1,11 @@
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "app/front/window_app.h"
 #include "hub/package_class.h"
@@ -15,23 +14,6 @@
 namespace {
 
 constexpr const char* kVersion = "kisshub 0.1.0";
-
-void usage(std::ostream& out) {
-    out << "usage: kisshub [--module NAME] [--data-dir DIR] [--settings FILE]\n"
-           "       kisshub --headless [--script FILE|-] [--seed N] [--data-dir DIR] [--settings FILE]\n"
-           "               [--module NAME] [--trace]\n"
-           "       kisshub --help | --version\n"
-           "\n"
-           "  --headless      run without a window on the virtual clock\n"
-           "  --script FILE   driver commands, one a line (- reads standard input); see docs/driver.md\n"
-           "  --seed N        seed of the run's random source\n"
-           "  --data-dir DIR  where the local stores are kept\n"
-           "  --settings FILE settings over the built-in defaults\n"
-           "  --module NAME   run one game module alone, without the hub\n"
-           "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
-           "  --trace         print every trace line (see docs/trace.md)\n"
-           "  --screenshot FILE  after the script, write the stage as a PNG\n";
-}
 
 std::filesystem::path exeDir() {
     std::error_code ec;
@@ -49,83 +31,71 @@ app::HubFactory hubFactory() {
     return [](rt::Movie& movie) { return hub::makeHub(movie, std::make_unique<services::HubServicesImpl>(movie)); };
 }
 
-}  // namespace
+// Removes the temporary data folder of a headless run when the run ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
 
-int main(int argc, char** argv) {
-    app::SessionOptions options;
-    options.modulesDir = exeDir() / "modules";
-    options.dataDir = userDataDir();
-    bool headless = false, trace = false;
-    std::string script, screenshot;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* flag) -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "kisshub: " << flag << " needs a value\n";
-                std::exit(64);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        } else if (a == "--version") {
-            std::cout << kVersion << "\n";
-            return 0;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--trace") {
-            trace = true;
-        } else if (a == "--script") {
-            script = value("--script");
-        } else if (a == "--seed") {
-            std::string v = value("--seed");
-            char* end = nullptr;
-            options.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) {
-                std::cerr << "kisshub: --seed needs a whole number\n";
-                return 64;
-            }
-        } else if (a == "--data-dir") {
-            options.dataDir = value("--data-dir");
-        } else if (a == "--settings") {
-            options.settingsFile = value("--settings");
-        } else if (a == "--screenshot") {
-            screenshot = value("--screenshot");
-        } else if (a == "--modules-dir") {
-            options.modulesDir = value("--modules-dir");
-        } else if (a == "--module") {
-            options.module = value("--module");
-        } else {
-            std::cerr << "kisshub: unknown option " << a << "\n";
-            usage(std::cerr);
-            return 64;
+int runHeadless(app::CommandLine& line) {
+    TemporaryFolder temporary;
+    if (!line.dataDirGiven) {
+        auto dir = app::makeTemporaryDataDir();
+        if (!dir) {
+            std::cerr << "kisshub: cannot make a temporary data folder; give one with --data-dir\n";
+            return app::kExitCantCreate;
         }
+        line.options.dataDir = temporary.path = *dir;
     }
-    if (!headless) {
-        if (trace) options.traceEcho = &std::cout;
-        return app::runWindow(options, hubFactory());
+    if (auto error = app::checkInputs(line, std::cerr)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
     }
-    if (trace) options.traceEcho = &std::cout;
-    options.headless = true;
-    app::Driver driver(options, hubFactory(), std::cout);
+    line.options.headless = true;
+    app::Driver driver(line.options, hubFactory(), std::cout);
     int code = 0;
-    if (script == "-") {
+    if (line.script == "-") {
         code = driver.run(std::cin, "stdin");
-    } else if (!script.empty()) {
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "kisshub: cannot read script " << script << "\n";
-            return 66;
-        }
-        code = driver.run(in, script);
+    } else if (!line.script.empty()) {
+        std::ifstream in(line.script);
+        code = driver.run(in, line.script);
     }
-    if (!screenshot.empty()) {
+    if (!line.screenshot.empty()) {
         std::string error;
-        if (!driver.execute("screenshot " + screenshot, error)) {
+        if (!driver.execute("screenshot " + line.screenshot, error)) {
             std::cerr << "kisshub: " << error << "\n";
             return code ? code : 1;
         }
     }
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine line;
+    line.options.modulesDir = exeDir() / "modules";
+    line.options.dataDir = userDataDir();
+    if (auto error = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
+    }
+    if (line.help) {
+        app::printUsage(std::cout);
+        return 0;
+    }
+    if (line.version) {
+        std::cout << kVersion << "\n";
+        return 0;
+    }
+    if (line.trace) line.options.traceEcho = &std::cout;
+    if (line.headless) return runHeadless(line);
+    if (auto error = app::checkInputs(line, std::cerr)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
+    }
+    return app::runWindow(line.options, hubFactory());
 }
