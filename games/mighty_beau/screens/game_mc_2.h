@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/mighty_beau/rules/level_table.h"
 #include "games/mighty_beau/rules/runner_rules.h"
 #include "runtime/time/scheduler.h"
 #include "runtime/time/timer.h"
@@ -62,6 +63,10 @@ public:
     rules::SpawnRestart restart;  // noo, no, t1
     rt::Ref<rt::Clip> temp1, temp2, endbg;
     rt::Ref<rt::Clip> player;
+    double stagewidth = rules::kStageWidth, stageheight = rules::kStageHeight;
+    double enemy_duration = rules::kEnemyDurationMs;
+    std::array<double, 3> disto = rules::kDisto;
+    std::array<double, 3> playerpos{}, enemypos{}, scalearr{};  // by lane, from the lane table
     double speed = 4;
     int maxCount = 0;
     int geektype = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/mighty_beau/rules/level_table.h"
 #include "games/mighty_beau/rules/progress.h"
 #include "games/mighty_beau/screens/game_mc_2.h"
 #include "games/mighty_beau/screens/nl_document_class.h"
@@ -34,6 +35,10 @@ void minigame_mc_30::startDuel() {
     game_mc_2* r = runner();
     int kind = r ? r->tk : 1;
     duel_.emplace(kind, r ? r->level : 0);
+    arrPos.fill(rules::PowerDuel::kBeamY);
+    arrPosX = rules::PowerDuel::kMaskX;
+    line_dist.fill(rules::PowerDuel::kLineX);
+    for (size_t i = 0; i < movespeed.size(); ++i) movespeed[i] = rules::kLevelTable[i].movespeed;
     enterFramei_ = 0;
     if (auto* help = object("help_mc")) help->setVisible(true);
     help_.cancel();
@@ -52,7 +57,7 @@ void minigame_mc_30::startDuel() {
     if (geek) geek->setX(rules::PowerDuel::kGeekStartX);
     if (auto* hearts = object("hearts_fly")) hearts->setVisible(false);
     if (auto* line = object("line_mc")) {
-        line->setX(rules::PowerDuel::kLineX);
+        line->setX(line_dist[static_cast<size_t>(r ? r->level : 0)]);
         line->setVisible(kind == 1);
     }
     if (geekBeam && geek) {
@@ -60,11 +65,11 @@ void minigame_mc_30::startDuel() {
         geekBeam->setPosition(geek->x(), geek->y());
     }
     if (marker && girl) {
-        marker->setPosition(girl->x(), rules::PowerDuel::kBeamY);
+        marker->setPosition(girl->x(), arrPos[kind - 1]);
         marker->setVisible(false);
     }
     if (auto* mask = object("GirlPowerMask_mc"))
-        mask->setPosition(rules::PowerDuel::kMaskX[kind - 1], rules::PowerDuel::kBeamY);
+        mask->setPosition(arrPosX[kind - 1], arrPos[kind - 1]);
     if (auto* face = clip(kFacePath)) face->gotoAndStop(1);
     addEventListener(rt::events::kEnterFrame, rt::Handler::bind<&minigame_mc_30::approach>(*this));
 }

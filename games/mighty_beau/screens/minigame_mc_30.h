@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,12 @@ public:
     [[nodiscard]] const rules::PowerDuel* duel() const { return duel_ ? &*duel_ : nullptr; }
     [[nodiscard]] int enterFramei() const { return enterFramei_; }
     [[nodiscard]] bool bStrengthGeek() const { return duel_ && duel_->strong(); }
+
+    // Set as the duel starts.
+    std::array<double, 5> arrPos{};   // the girl's beam y by kind
+    std::array<double, 5> arrPosX{};  // x of GirlPowerMask_mc by kind
+    std::array<double, 4> line_dist{};  // x of line_mc by level
+    std::array<double, 4> movespeed{};  // tap value by level
 
 private:
     void startDuel();

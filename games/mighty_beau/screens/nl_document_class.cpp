@@ -110,6 +110,10 @@ void NL_DocumentClass::layOverlay(rt::Clip& overlay) { overlay.setPosition(0, 0)
 void NL_DocumentClass::qvxLevelSelect() {
     stopAllSounds();
     removeOverlays();
+    showLevelSelection();
+}
+
+void NL_DocumentClass::showLevelSelection() {
     if (auto made = movie().library().make(NL_QVXLevelSelect::kClassName)) {
         rt::Clip& added = add(std::move(made));
         added.setName("customLevelSelect");

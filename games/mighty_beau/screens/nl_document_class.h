@@ -33,6 +33,8 @@ public:
     static void unlockAchievement(rt::Movie& movie, const std::string& key);
 
     void qvxLevelSelect();
+    /// Lays a new level select on top.
+    void showLevelSelection();
     void levelSelectBtnHandler(int n);
     void startLevel(int n);
     void qvxGameOver(bool resetStatus);

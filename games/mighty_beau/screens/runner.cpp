@@ -1,4 +1,3 @@
-#include "games/mighty_beau/rules/level_table.h"
 #include "games/mighty_beau/screens/game_mc_2.h"
 #include "games/mighty_beau/screens/nl_document_class.h"
 #include "games/mighty_beau/screens/service_calls.h"
@@ -33,6 +32,10 @@ void game_mc_2::gameFrame() {
     kit::NL_SoundManager::callBack(movie()).playSound(rootLevel % 2 == 1 ? "Level1and3Sound" : "Level2and4Sound", true);
     level = std::clamp(rootLevel - 1, 0, rules::kLevels - 1);
     const rules::LevelRow& row = rules::levelRow(level);
+    for (size_t lane = 0; lane < rules::kLanes.size(); ++lane) {
+        playerpos[lane] = enemypos[lane] = rules::kLanes[lane].y;
+        scalearr[lane] = rules::kLanes[lane].scale;
+    }
     maxCount = row.maxCount;
     geektype = row.geektype;
     speed = row.speed;
@@ -82,7 +85,7 @@ void game_mc_2::gameFrame() {
 
 void game_mc_2::startSpawnTimer() {
     if (!enemyTimer_) {
-        enemyTimer_ = std::make_unique<rt::Timer>(*this, rules::kEnemyDurationMs);
+        enemyTimer_ = std::make_unique<rt::Timer>(*this, enemy_duration);
         enemyTimer_->addEventListener(rt::events::kTimer, rt::Handler::bind<&game_mc_2::createEnemy>(*this));
     }
     enemyTimer_->reset();

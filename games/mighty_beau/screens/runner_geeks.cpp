@@ -27,9 +27,9 @@ rules::Draw game_mc_2::draw() {
 }
 
 void game_mc_2::placeInLane(rt::DisplayObject& o, int lane) {
-    const rules::Lane& row = rules::kLanes[std::clamp(lane, 0, 2)];
-    o.setY(row.y);
-    o.setScale(row.scale / 100);
+    size_t i = static_cast<size_t>(std::clamp(lane, 0, 2));
+    o.setY(&o == player.get() ? playerpos[i] : enemypos[i]);
+    o.setScale(scalearr[i] / 100);
 }
 
 void game_mc_2::createEnemy() {
@@ -49,11 +49,11 @@ void game_mc_2::createEnemy() {
             Geek& geek = layer->add(std::move(made));
             geek.gotoAndPlay(kind);
             placeInLane(geek, choice.lane);
-            geek.setX(rules::kStageWidth + geek.width() + (choice.even ? 30 : 0));
+            geek.setX(stagewidth + geek.width() + (choice.even ? 30 : 0));
             if (auto* walk = geek.child<rt::Clip>("char_mc")) walk->gotoAndPlay(1);
             geek.lane = choice.lane;
             geek.swap = rules::levelRow(level).swap;
-            geek.dist_m = rules::kDisto[rules::randomInt(random(), 0, 2)];
+            geek.dist_m = disto[rules::randomInt(random(), 0, 2)];
             geek.currspeed = geekSpeed;
             laneList(choice.lane).push_back(rt::Ref<Geek>(&geek));
             enemyarray.push_back(rt::Ref<Geek>(&geek));
