@@ -8,8 +8,10 @@
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "app/front/window_app.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "services/hub_services_impl.h"
+#include "services/services_settings.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     app::CommandLine line;
     line.options.modulesDir = exeDir() / "modules";
     line.options.dataDir = userDataDir();
+    line.options.settingKeys = hub::hubSettingKeys();
+    for (const auto& k : services::servicesSettingKeys()) line.options.settingKeys.push_back(k);
     if (auto error = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line)) {
         std::cerr << error->message << "\n";
         return error->exitCode;

@@ -4,8 +4,11 @@
 #include "runtime/movie/movie.h"
 
 KISSHUB_MODULE_ENTRY {
-    return rt::buildModule(context, "Perky_Pemma", [](rt::Movie& movie) -> std::unique_ptr<rt::DisplayObject> {
-        perky_pemma::registerLibrary(movie.library());
-        return perky_pemma::makeDocumentClass(movie);
-    });
+    return rt::buildModuleRoot(
+        context,
+        [](rt::Movie& movie) {
+            perky_pemma::registerLibrary(movie.library());
+            return perky_pemma::makeDocumentClass(movie);
+        },
+        "no DocumentClass in the library");
 }

@@ -5,8 +5,11 @@
 #include "runtime/movie/movie.h"
 
 KISSHUB_MODULE_ENTRY {
-    return rt::buildModule(context, "mighty_beau", [](rt::Movie& movie) -> std::unique_ptr<rt::DisplayObject> {
-        mighty_beau::registerLibrary(movie.library());
-        return mighty_beau::makeDocumentClass(movie);
-    });
+    return rt::buildModuleRoot(
+        context,
+        [](rt::Movie& movie) {
+            mighty_beau::registerLibrary(movie.library());
+            return mighty_beau::makeDocumentClass(movie);
+        },
+        "no NL_DocumentClass in the library");
 }

@@ -18,19 +18,18 @@ struct ModuleContext {
 
 using ModuleEntry = int (*)(ModuleContext*) noexcept;
 
-/// The body of an entry point: `build` fills the movie's library and returns the root. A missing
-/// root or a thrown exception becomes the context's error and a non-zero status, so nothing
-/// crosses the module boundary.
+/// The body of an entry point: `build(movie)` registers the module's library and returns its root.
+/// No root, or an exception, becomes the context's error and a non-zero status; nothing escapes.
 template <class Build>
-int buildModule(ModuleContext* context, const char* module, Build&& build) noexcept {
+int buildModuleRoot(ModuleContext* context, Build&& build, const char* noRoot) noexcept {
     try {
         context->root = build(*context->movie);
         if (context->root) return 0;
-        context->error = std::string(module) + ": no root in the library";
+        context->error = noRoot;
     } catch (const std::exception& e) {
         context->error = e.what();
     } catch (...) {
-        context->error = std::string(module) + ": unknown failure while building the root";
+        context->error = "unknown failure while building the root";
     }
     return 1;
 }

@@ -4,35 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/display/display_object.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
-#include "runtime/timeline/clip.h"
 
+namespace rt {
 namespace {
 
-TEST(ModuleEntry, BuildModuleTurnsAMissingRootOrAThrowIntoAnError) {
-    rt::Runtime runtime;
-    rt::Movie& movie = runtime.createMovie("entry");
-    rt::ModuleContext made{.movie = &movie};
-    EXPECT_EQ(rt::buildModule(&made, "m", [](rt::Movie& m) -> std::unique_ptr<rt::DisplayObject> {
-                  return std::make_unique<rt::Clip>(m);
-              }),
-              0);
-    EXPECT_NE(made.root, nullptr);
-    EXPECT_TRUE(made.error.empty());
+TEST(ModuleEntry, BuildingTheRootReportsARootAMissingRootOrAFailureWithoutThrowing) {
+    Runtime runtime;
+    Movie& movie = runtime.createMovie("entry");
+    ModuleContext context{.movie = &movie};
+    EXPECT_EQ(buildModuleRoot(&context, [](Movie& m) { return std::make_unique<DisplayObject>(m); }, "none"), 0);
+    EXPECT_NE(context.root, nullptr);
+    EXPECT_TRUE(context.error.empty());
 
-    rt::ModuleContext none{.movie = &movie};
-    EXPECT_EQ(rt::buildModule(&none, "m", [](rt::Movie&) -> std::unique_ptr<rt::DisplayObject> { return nullptr; }), 1);
-    EXPECT_EQ(none.error, "m: no root in the library");
+    ModuleContext missing{.movie = &movie};
+    EXPECT_EQ(buildModuleRoot(&missing, [](Movie&) { return std::unique_ptr<DisplayObject>(); }, "no root class"), 1);
+    EXPECT_EQ(missing.error, "no root class");
 
-    rt::ModuleContext thrown{.movie = &movie};
-    EXPECT_EQ(rt::buildModule(&thrown, "m", [](rt::Movie&) -> std::unique_ptr<rt::DisplayObject> {
-                  throw std::runtime_error("bad art");
-              }),
-              1);
-    EXPECT_EQ(thrown.error, "bad art");
-    runtime.enter([&] { made.root.reset(); });
-    runtime.unloadMovie(movie);
+    ModuleContext thrown{.movie = &movie};
+    auto failing = [](Movie&) -> std::unique_ptr<DisplayObject> { throw std::runtime_error("library broken"); };
+    EXPECT_EQ(buildModuleRoot(&thrown, failing, "none"), 1);
+    EXPECT_EQ(thrown.error, "library broken");
+    EXPECT_EQ(thrown.root, nullptr);
+
+    ModuleContext odd{.movie = &movie};
+    EXPECT_EQ(buildModuleRoot(&odd, [](Movie&) -> std::unique_ptr<DisplayObject> { throw 7; }, "none"), 1);
+    EXPECT_EQ(odd.error, "unknown failure while building the root");
 }
 
 }  // namespace
+}  // namespace rt
