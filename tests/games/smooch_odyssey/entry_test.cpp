@@ -32,7 +32,7 @@ TEST_F(EntryTest, GameButtonFourPlaysALevelWonAndOneLostThenLeavesAndReloadsAfre
     EXPECT_TRUE(traced("analytics", "event name=\"Select - SMO\""));
     EXPECT_EQ(count("hub", "set-package-class module=\"smooch_odyssey\""), 1u);
     ASSERT_EQ(screen(), "StartScreen");
-    EXPECT_EQ(runtime().stage().scaleMode, rt::ScaleMode::ShowAll);
+    EXPECT_EQ(runtime().stage().scaleMode(), rt::ScaleMode::ShowAll);
 
     toLevel(0);
     popUntil(60000);

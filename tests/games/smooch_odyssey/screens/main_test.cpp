@@ -23,7 +23,7 @@ TEST_F(MainTest, AFirstRunFlushesTheFirstListsAndOpensOnlyLevelOne) {
                                                   "levelCompleted":[0,0,0,0,0],"stars":[0,0,0,0,0]})"));
     EXPECT_EQ(count("store", "name=\"gameId\" flush=1"), 1u);
     ASSERT_EQ(screen(), "StartScreen");
-    EXPECT_EQ(runtime().stage().scaleMode, rt::ScaleMode::ShowAll);
+    EXPECT_EQ(runtime().stage().scaleMode(), rt::ScaleMode::ShowAll);
     EXPECT_TRUE(traced("sound", "link=\"IntroSound\""));
     EXPECT_FALSE(traced("service", "")) << "the start screen sends no service event";
 
