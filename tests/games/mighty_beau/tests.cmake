@@ -7,10 +7,11 @@ if(TARGET mighty_beau_core)
         add_dependencies(mighty_beau_tests mighty_beau)
         target_compile_definitions(mighty_beau_tests PRIVATE KISSHUB_MODULES_DIR="${KISSHUB_MODULE_DIR}")
     endif()
+    # Without --data-dir each run starts from a fresh temporary folder: the scripts expect a first run.
     add_test(NAME script.mighty_beau
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/mighty_beau.txt --module mighty_beau
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-mighty_beau --modules-dir ${KISSHUB_MODULE_DIR})
+                     --modules-dir ${KISSHUB_MODULE_DIR})
     add_test(NAME script.mighty_beau_hub
              COMMAND kisshub --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/mighty_beau_hub.txt
-                     --data-dir ${CMAKE_CURRENT_BINARY_DIR}/tmp/script-mighty_beau_hub --modules-dir ${KISSHUB_MODULE_DIR})
+                     --modules-dir ${KISSHUB_MODULE_DIR})
 endif()
