@@ -120,7 +120,12 @@ void page(rt::ClipDef& def, int frame, rt::Point at, double w, std::string headi
     def.placed.push_back(shape("panel", f, at.x, at.y, rt::RoundRect{w, 220, 26, 0xFFF0F6FF, kPinkLine, ""}));
     def.placed.push_back(title("heading", f, std::move(heading), at.x + w / 2, at.y + 20, 64, 0xB0186AFF));
     def.placed.push_back(title("line", f, std::move(line), at.x + w / 2, at.y + 84, 44));
-    if (!next.empty()) def.placed.push_back(button("tut_Next", f, std::move(next), at.x + w / 2 - 70, at.y + 146, 140, 54));
+    if (!next.empty()) def.placed.push_back(instance("tut_Next", "next_button_" + next, f, at.x + w / 2 - 70, at.y + 146));
+}
+
+// A page's next button: a clip of its own, so a press on its face targets it.
+rt::ClipDef nextButton(const std::string& label) {
+    return {.className = "next_button_" + label, .placed = {button("face", {1, 1}, label, 0, 0, 140, 54)}};
 }
 
 rt::ClipDef tutorialPages() {
@@ -129,7 +134,7 @@ rt::ClipDef tutorialPages() {
     page(def, 2, {0, 0}, 320, "Here he comes", "A geek walks your lane", "Next");
     page(def, 3, {262, 240}, 500, "Swipe now!", "Swipe up or down to dodge him", "");
     page(def, 4, {262, 240}, 500, "Well dodged!", "More geeks are on their way", "Next");
-    page(def, 5, {237, 240}, 550, "Caught by a geek?", "Tap fast to win the power duel", "Got it");
+    page(def, 5, {237, 240}, 550, "Caught by a geek?", "Tap fast to win the power duel", "Okay");
     return def;
 }
 
@@ -158,7 +163,7 @@ rt::ClipDef geekPanel() {
 std::vector<rt::ClipDef> runnerArt() {
     return {runner(),        tile("bg_mc1", 0xF4ECD8FF, 0x8FB3D9FF), tile("middlebg_mc", 0xEDE0F4FF, 0xD98FB3FF),
             endScene(),      hunkLook(),  heroine(),  geekWalk(), geek(), lifeHeart(), progressBar(), instruction(),
-            tutorialPages(), popup(),     popupText(), geekPanel()};
+            tutorialPages(), nextButton("Next"), nextButton("Okay"), popup(), popupText(), geekPanel()};
 }
 
 }  // namespace mighty_beau::art
