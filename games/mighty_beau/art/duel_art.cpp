@@ -20,7 +20,7 @@ rt::ClipDef duel() {
     p.push_back(shape("line_mc", kDuel, 0, 0, rt::RectArt{4, 300, 0xFF5050FF, 0, -2, 210}));
     p.push_back(instance("GeekPower_mc", "geek_beam", kDuel, 800, 360));
     p.push_back(instance("geek_mc", "minigeek_mc", kDuel, 800, 360));
-    p.push_back(shape("GirlPowerMask_mc", kDuel, 108, 360, rt::RectArt{6, 24, 0xFFFFFF00, 0, 0, -12}));
+    p.push_back(shape("GirlPowerMask_mc", kDuel, 108, 360, rt::RectArt{900, 24, 0xFFFFFFFF, 0, 0, -12}));
     p.push_back(instance("player1_mc", "girlcopy3_96", kDuel, 150, 360));
     p.push_back(shape("GirlPower_mc", kDuel, 150, 360, rt::RectArt{4, 4, 0xFFFFFF00, 0, -2, -2}));
     p.push_back(instance("Blast_mc", "blast", kDuel));
@@ -150,7 +150,8 @@ rt::ClipDef blast() {
 rt::ClipDef powerline() {
     return {.className = "powerline",
             .placed = {shape("track", {1, 1}, 0, 0, rt::RectArt{400, 24, 0x5A4A6AFF, 0xFFFFFFFF}),
-                       {.name = "Mask_mc", .frames = {1, 1}, .scaleX = 0.5, .art = rt::RectArt{400, 24, 0xFF5070FF}}}};
+                       {.name = "fill", .frames = {1, 1}, .art = rt::RectArt{400, 24, 0xFF5070FF}, .mask = "Mask_mc"},
+                       {.name = "Mask_mc", .frames = {1, 1}, .scaleX = 0.5, .art = rt::RectArt{400, 24, 0xFFFFFFFF}}}};
 }
 
 rt::ClipDef help() {

@@ -68,8 +68,10 @@ void minigame_mc_30::startDuel() {
         marker->setPosition(girl->x(), arrPos[kind - 1]);
         marker->setVisible(false);
     }
-    if (auto* mask = object("GirlPowerMask_mc"))
+    if (auto* mask = object("GirlPowerMask_mc")) {
         mask->setPosition(arrPosX[kind - 1], arrPos[kind - 1]);
+        if (rt::DisplayObject* beam = girlBeam()) beam->setMask(mask);  // her beam shows from her hand on
+    }
     if (auto* face = clip(kFacePath)) face->gotoAndStop(1);
     addEventListener(rt::events::kEnterFrame, rt::Handler::bind<&minigame_mc_30::approach>(*this));
 }

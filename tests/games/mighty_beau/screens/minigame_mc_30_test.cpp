@@ -59,6 +59,7 @@ TEST_F(Duel, OutcomeByLevelKindAndTapPattern) {
 TEST_F(Duel, ThePowerLineShowsThePowerAsTheScaleOfItsMask) {
     game_mc_2& r = duelIn(1, 3);
     auto* mask = duel().find("Powerline_mc.Mask_mc");
+    EXPECT_EQ(duel().find("Powerline_mc.fill")->mask(), mask);  // the meter's fill shows P of its length
     EXPECT_DOUBLE_EQ(mask->scaleX(), 0.5);
     frames(10);
     EXPECT_NEAR(mask->scaleX(), 0.6, 1e-9);
