@@ -31,6 +31,9 @@ inline constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.
 using HubFactory = std::function<std::unique_ptr<rt::DisplayObject>(rt::Movie& hub)>;
 
+inline constexpr size_t kHeadlessTraceLines = 100000;  // what `expect` can look back on
+inline constexpr size_t kWindowTraceLines = 10000;
+
 /// One run of the app: the runtime with its platform, and the hub (or one module alone) on the stage.
 class Session {
 public:
