@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     app::SessionOptions options;
     options.modulesDir = exeDir() / "modules";
     options.dataDir = userDataDir();
+    options.warnings = &std::cerr;
     bool headless = false, trace = false;
     std::string script, screenshot;
     for (int i = 1; i < argc; ++i) {

@@ -19,6 +19,7 @@ struct SessionOptions {
     std::string module;  // run this module alone, without the hub
     bool headless = true;
     std::ostream* traceEcho = nullptr;
+    std::ostream* warnings = nullptr;  // problems the user must hear of: a broken settings file, a store not written
 };
 
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.

@@ -1,6 +1,8 @@
 #include "runtime/platform/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -116,10 +118,10 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
     // Each case sits in a file beside a good value, which must still apply.
     for (const Case& c : std::vector<Case>{
              {{{"colour", "red"}}, R"(unknown-key key="colour")"},
-             {{{"dpi", "320"}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
-             {{{"dpi", 0}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
-             {{{"fullScreenHeight", -720}}, R"(wrong-type key="fullScreenHeight" expected="a number of at least 1")"},
-             {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number of at least 1")"},
+             {{{"dpi", "320"}}, R"(wrong-type key="dpi" expected="a number from 1 to 100000")"},
+             {{{"dpi", 0}}, R"(wrong-type key="dpi" expected="a number from 1 to 100000")"},
+             {{{"fullScreenHeight", -720}}, R"(wrong-type key="fullScreenHeight" expected="a number from 1 to 100000")"},
+             {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number from 1 to 100000")"},
              {{{"alertsSupported", "yes"}}, R"(wrong-type key="alertsSupported" expected="true or false")"},
              {{{"immersiveSupported", 0}}, R"(wrong-type key="immersiveSupported" expected="true or false")"},
              {{{"configServiceBase", nullptr}}, R"(wrong-type key="configServiceBase" expected="text")"},
@@ -134,6 +136,32 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
         EXPECT_EQ(snapshot(s), expected) << c.line;
         EXPECT_EQ(trace_.channelLines("settings").back(), c.line);
         EXPECT_EQ(trace_.lines().size(), 2u) << traceText();
+    }
+}
+
+TEST_F(SettingsTest, NumbersOutOfRangeAndDeepNestingGiveDefaultsAndAClearMessage) {
+    struct Case {
+        std::string text;
+        std::string told;  // on the warnings stream, after "kisshub: "
+        bool fileKept;     // the other key of the file still applies
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const Case& c : std::vector<Case>{
+             {R"({"applicationId": "com.example.other", "dpi": 1e400})", "is broken (not JSON)", false},
+             {R"({"applicationId": "com.example.other", "dpi": 1e300})", R"(settings: "dpi" must be a number from 1 to 100000)", true},
+             {R"({"applicationId": "com.example.other", "fullScreenWidth": 100001})",
+              R"(settings: "fullScreenWidth" must be a number from 1 to 100000)", true},
+             {R"({"applicationId": "com.example.other", "x": )" + deep + "}", "is broken (nested deeper than 64)", false},
+         }) {
+        Trace trace;  // each tells its problem once
+        std::ostringstream told;
+        trace.setWarnings(&told);
+        Settings s = Settings::load(write(c.text), trace);
+        json expected = snapshot(Settings());
+        if (c.fileKept) expected["app"] = "com.example.other";
+        EXPECT_EQ(snapshot(s), expected) << c.told;
+        EXPECT_NE(told.str().find(c.told), std::string::npos) << told.str();
+        EXPECT_EQ(told.str().rfind("kisshub: ", 0), 0u) << told.str();
     }
 }
 
