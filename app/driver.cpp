@@ -93,8 +93,15 @@ void Driver::print(const std::string& line) { out_ << line << '\n'; }
 int Driver::run(std::istream& script, const std::string& scriptName) {
     std::string line;
     int number = 0;
+    bool ended = false;  // the app has exited: only a restart goes on
     while (std::getline(script, line)) {
         ++number;
+        if (ended) {
+            auto [name, args] = head(line);
+            if (name.empty() || name[0] == '#') continue;
+            if (name != "restart") break;
+            ended = false;
+        }
         std::string error;
         if (!execute(line, error)) {
             out_.flush();
@@ -102,7 +109,7 @@ int Driver::run(std::istream& script, const std::string& scriptName) {
             session_->platform().application().exit();
             return 2;
         }
-        if (session_->exited()) break;
+        ended = session_->exited();
     }
     session_->platform().application().exit();
     return 0;
@@ -123,6 +130,8 @@ void Driver::restart() {
     rt::Runtime& old = session_->runtime();
     session_->platform().application().exit();
     for (const auto& l : old.trace().lines()) earlierTrace_.push_back(rt::Trace::format(l));
+    if (options_.traceKeep && earlierTrace_.size() > options_.traceKeep)
+        earlierTrace_.erase(earlierTrace_.begin(), earlierTrace_.end() - static_cast<ptrdiff_t>(options_.traceKeep));
     session_.reset();
     session_ = std::make_unique<Session>(options_, hub_);
     session_->runtime().trace().write("session", "restart");

@@ -1,13 +1,18 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/driver.h"
+#include "app/monkey.h"
 #include "app/front/window_app.h"
 #include "hub/package_class.h"
 #include "services/hub_services_impl.h"
@@ -30,7 +35,10 @@ void usage(std::ostream& out) {
            "  --module NAME   run one game module alone, without the hub\n"
            "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
            "  --trace         print every trace line (see docs/trace.md)\n"
-           "  --screenshot FILE  after the script, write the stage as a PNG\n";
+           "  --screenshot FILE  after the script, write the stage as a PNG\n"
+           "  --monkey SEED   headless: play random commands from SEED (see tools/monkey)\n"
+           "  --events N      how many commands the monkey plays (default 1000)\n"
+           "  --monkey-log FILE  the monkey writes each command there as it plays it\n";
 }
 
 std::filesystem::path exeDir() {
@@ -49,6 +57,38 @@ app::HubFactory hubFactory() {
     return [](rt::Movie& movie) { return hub::makeHub(movie, std::make_unique<services::HubServicesImpl>(movie)); };
 }
 
+bool whole(const std::string& text, uint64_t& v) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+// The seed is the run's random seed too, so `--headless --seed SEED --script LOG` replays the run.
+int runMonkey(app::SessionOptions options, uint64_t seed, uint64_t events, const std::string& logFile) {
+    options.seed = seed;
+    options.headless = true;
+    options.traceKeep = 5000;  // a long run keeps only what a failure report needs
+    std::ofstream log;
+    if (!logFile.empty()) {
+        log.open(logFile);
+        if (!log) {
+            std::cerr << "kisshub: cannot write " << logFile << "\n";
+            return 73;
+        }
+    }
+    std::ostringstream printed;  // dumps are not asked for; whatever is printed is dropped
+    app::Driver driver(options, hubFactory(), printed);
+    app::Monkey monkey(driver, seed, logFile.empty() ? nullptr : &log);
+    auto start = std::chrono::steady_clock::now();
+    app::Monkey::Report report = monkey.run(events);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    driver.session().platform().application().exit();
+    std::cout << "monkey seed=" << seed << " events=" << report.events << " seconds=" << seconds
+              << " events-per-second=" << static_cast<uint64_t>(report.events / std::max(seconds, 1e-9)) << "\n";
+    if (report.failure.empty()) return 0;
+    std::cout << "monkey failure: " << report.failure << "\n";
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,8 +96,9 @@ int main(int argc, char** argv) {
     options.modulesDir = exeDir() / "modules";
     options.dataDir = userDataDir();
     options.warnings = &std::cerr;
-    bool headless = false, trace = false;
-    std::string script, screenshot;
+    bool headless = false, trace = false, monkey = false;
+    std::string script, screenshot, monkeyLog;
+    uint64_t monkeySeed = 0, monkeyEvents = 1000;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* flag) -> std::string {
@@ -80,13 +121,23 @@ int main(int argc, char** argv) {
         } else if (a == "--script") {
             script = value("--script");
         } else if (a == "--seed") {
-            std::string v = value("--seed");
-            char* end = nullptr;
-            options.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end) {
+            if (!whole(value("--seed"), options.seed)) {
                 std::cerr << "kisshub: --seed needs a whole number\n";
                 return 64;
             }
+        } else if (a == "--monkey") {
+            if (!whole(value("--monkey"), monkeySeed)) {
+                std::cerr << "kisshub: --monkey needs a whole number (the seed)\n";
+                return 64;
+            }
+            monkey = true;
+        } else if (a == "--events") {
+            if (!whole(value("--events"), monkeyEvents)) {
+                std::cerr << "kisshub: --events needs a whole number\n";
+                return 64;
+            }
+        } else if (a == "--monkey-log") {
+            monkeyLog = value("--monkey-log");
         } else if (a == "--data-dir") {
             options.dataDir = value("--data-dir");
         } else if (a == "--settings") {
@@ -102,6 +153,13 @@ int main(int argc, char** argv) {
             usage(std::cerr);
             return 64;
         }
+    }
+    if (monkey) {
+        if (!headless || !script.empty()) {
+            std::cerr << "kisshub: --monkey runs headless and without a script\n";
+            return 64;
+        }
+        return runMonkey(options, monkeySeed, monkeyEvents, monkeyLog);
     }
     if (!headless) {
         if (trace) options.traceEcho = &std::cout;

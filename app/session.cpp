@@ -16,7 +16,8 @@ Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(op
         rt::RuntimeOptions{.dataDir = options_.dataDir, .modulesDir = options_.modulesDir, .seed = options_.seed});
     if (options_.traceEcho) runtime_->trace().setEcho(options_.traceEcho);
     runtime_->trace().setWarnings(options_.warnings);
-    if (!options_.headless) runtime_->trace().setKeep(10000);  // a player's session runs for hours
+    if (options_.traceKeep) runtime_->trace().setKeep(options_.traceKeep);
+    else if (!options_.headless) runtime_->trace().setKeep(10000);  // a player's session runs for hours
     runtime_->installPlatform(std::make_unique<rt::Platform>(*runtime_, rt::Platform::Def{.headless = options_.headless, .settingsFile = options_.settingsFile}));
 }
 

@@ -19,7 +19,8 @@ struct SessionOptions {
     std::string module;  // run this module alone, without the hub
     bool headless = true;
     std::ostream* traceEcho = nullptr;
-    std::ostream* warnings = nullptr;  // problems the user must hear of: a broken settings file, a store not written
+    std::ostream* warnings = nullptr;
+    size_t traceKeep = 0;  // newest trace lines kept (a long run); 0: every line headless, 10000 in the window  // problems the user must hear of: a broken settings file, a store not written
 };
 
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.
