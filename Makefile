@@ -11,7 +11,7 @@ setup:
 
 build: setup
 	@cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD)/release -j $(JOBS)
+	@cmake --build $(BUILD)/release -j $(JOBS) --target play
 
 run: build
 	@$(BUILD)/release/app/kisshub $(ARGS)
@@ -22,6 +22,7 @@ test: setup
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build $(BUILD)/release -j $(JOBS) --target kisshub_bench
 	@$(BUILD)/release/bench/kisshub_bench
 
 clean:

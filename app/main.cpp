@@ -1,16 +1,14 @@
-#include <unistd.h>
-
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/driver.h"
 #include "app/monkey.h"
 #include "app/front/window_app.h"
@@ -20,26 +18,6 @@
 namespace {
 
 constexpr const char* kVersion = "kisshub 0.1.0";
-
-void usage(std::ostream& out) {
-    out << "usage: kisshub [--module NAME] [--data-dir DIR] [--settings FILE]\n"
-           "       kisshub --headless [--script FILE|-] [--seed N] [--data-dir DIR] [--settings FILE]\n"
-           "               [--module NAME] [--trace]\n"
-           "       kisshub --help | --version\n"
-           "\n"
-           "  --headless      run without a window on the virtual clock\n"
-           "  --script FILE   driver commands, one a line (- reads standard input); see docs/driver.md\n"
-           "  --seed N        seed of the run's random source\n"
-           "  --data-dir DIR  where the local stores are kept\n"
-           "  --settings FILE settings over the built-in defaults\n"
-           "  --module NAME   run one game module alone, without the hub\n"
-           "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
-           "  --trace         print every trace line (see docs/trace.md)\n"
-           "  --screenshot FILE  after the script, write the stage as a PNG\n"
-           "  --monkey SEED   headless: play random commands from SEED (see tools/monkey)\n"
-           "  --events N      how many commands the monkey plays (default 1000)\n"
-           "  --monkey-log FILE  the monkey writes each command there as it plays it\n";
-}
 
 std::filesystem::path exeDir() {
     std::error_code ec;
@@ -57,134 +35,100 @@ app::HubFactory hubFactory() {
     return [](rt::Movie& movie) { return hub::makeHub(movie, std::make_unique<services::HubServicesImpl>(movie)); };
 }
 
-bool whole(const std::string& text, uint64_t& v) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
+// Removes the temporary data folder of a headless run when the run ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
 
 // The seed is the run's random seed too, so `--headless --seed SEED --script LOG` replays the run.
-int runMonkey(app::SessionOptions options, uint64_t seed, uint64_t events, const std::string& logFile) {
-    options.seed = seed;
-    options.headless = true;
+int runMonkey(app::CommandLine& line) {
+    app::SessionOptions options = line.options;
+    options.seed = *line.monkeySeed;
     options.traceKeep = 5000;  // a long run keeps only what a failure report needs
     std::ofstream log;
-    if (!logFile.empty()) {
-        log.open(logFile);
+    if (!line.monkeyLog.empty()) {
+        log.open(line.monkeyLog);
         if (!log) {
-            std::cerr << "kisshub: cannot write " << logFile << "\n";
-            return 73;
+            std::cerr << "kisshub: cannot write " << line.monkeyLog << "\n";
+            return app::kExitCantCreate;
         }
     }
-    std::ostringstream printed;  // dumps are not asked for; whatever is printed is dropped
+    std::ostringstream printed;  // the monkey asks for no dumps; whatever is printed is dropped
     app::Driver driver(options, hubFactory(), printed);
-    app::Monkey monkey(driver, seed, logFile.empty() ? nullptr : &log);
+    app::Monkey monkey(driver, options.seed, line.monkeyLog.empty() ? nullptr : &log);
     auto start = std::chrono::steady_clock::now();
-    app::Monkey::Report report = monkey.run(events);
+    app::Monkey::Report report = monkey.run(line.monkeyEvents);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     driver.session().platform().application().exit();
-    std::cout << "monkey seed=" << seed << " events=" << report.events << " seconds=" << seconds
+    std::cout << "monkey seed=" << options.seed << " events=" << report.events << " seconds=" << seconds
               << " events-per-second=" << static_cast<uint64_t>(report.events / std::max(seconds, 1e-9)) << "\n";
     if (report.failure.empty()) return 0;
     std::cout << "monkey failure: " << report.failure << "\n";
     return 3;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    app::SessionOptions options;
-    options.modulesDir = exeDir() / "modules";
-    options.dataDir = userDataDir();
-    options.warnings = &std::cerr;
-    bool headless = false, trace = false, monkey = false;
-    std::string script, screenshot, monkeyLog;
-    uint64_t monkeySeed = 0, monkeyEvents = 1000;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* flag) -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "kisshub: " << flag << " needs a value\n";
-                std::exit(64);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        } else if (a == "--version") {
-            std::cout << kVersion << "\n";
-            return 0;
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--trace") {
-            trace = true;
-        } else if (a == "--script") {
-            script = value("--script");
-        } else if (a == "--seed") {
-            if (!whole(value("--seed"), options.seed)) {
-                std::cerr << "kisshub: --seed needs a whole number\n";
-                return 64;
-            }
-        } else if (a == "--monkey") {
-            if (!whole(value("--monkey"), monkeySeed)) {
-                std::cerr << "kisshub: --monkey needs a whole number (the seed)\n";
-                return 64;
-            }
-            monkey = true;
-        } else if (a == "--events") {
-            if (!whole(value("--events"), monkeyEvents)) {
-                std::cerr << "kisshub: --events needs a whole number\n";
-                return 64;
-            }
-        } else if (a == "--monkey-log") {
-            monkeyLog = value("--monkey-log");
-        } else if (a == "--data-dir") {
-            options.dataDir = value("--data-dir");
-        } else if (a == "--settings") {
-            options.settingsFile = value("--settings");
-        } else if (a == "--screenshot") {
-            screenshot = value("--screenshot");
-        } else if (a == "--modules-dir") {
-            options.modulesDir = value("--modules-dir");
-        } else if (a == "--module") {
-            options.module = value("--module");
-        } else {
-            std::cerr << "kisshub: unknown option " << a << "\n";
-            usage(std::cerr);
-            return 64;
+int runHeadless(app::CommandLine& line) {
+    TemporaryFolder temporary;
+    if (!line.dataDirGiven) {
+        auto dir = app::makeTemporaryDataDir();
+        if (!dir) {
+            std::cerr << "kisshub: cannot make a temporary data folder; give one with --data-dir\n";
+            return app::kExitCantCreate;
         }
+        line.options.dataDir = temporary.path = *dir;
     }
-    if (monkey) {
-        if (!headless || !script.empty()) {
-            std::cerr << "kisshub: --monkey runs headless and without a script\n";
-            return 64;
-        }
-        return runMonkey(options, monkeySeed, monkeyEvents, monkeyLog);
+    if (auto error = app::checkInputs(line, std::cerr)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
     }
-    if (!headless) {
-        if (trace) options.traceEcho = &std::cout;
-        return app::runWindow(options, hubFactory());
-    }
-    if (trace) options.traceEcho = &std::cout;
-    options.headless = true;
-    app::Driver driver(options, hubFactory(), std::cout);
+    line.options.headless = true;
+    if (line.monkeySeed) return runMonkey(line);
+    app::Driver driver(line.options, hubFactory(), std::cout);
     int code = 0;
-    if (script == "-") {
+    if (line.script == "-") {
         code = driver.run(std::cin, "stdin");
-    } else if (!script.empty()) {
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "kisshub: cannot read script " << script << "\n";
-            return 66;
-        }
-        code = driver.run(in, script);
+    } else if (!line.script.empty()) {
+        std::ifstream in(line.script);
+        code = driver.run(in, line.script);
     }
-    if (!screenshot.empty()) {
+    if (!line.screenshot.empty()) {
         std::string error;
-        if (!driver.execute("screenshot " + screenshot, error)) {
+        if (!driver.execute("screenshot " + line.screenshot, error)) {
             std::cerr << "kisshub: " << error << "\n";
             return code ? code : 1;
         }
     }
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine line;
+    line.options.modulesDir = exeDir() / "modules";
+    line.options.dataDir = userDataDir();
+    line.options.warnings = &std::cerr;
+    if (auto error = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
+    }
+    if (line.help) {
+        app::printUsage(std::cout);
+        return 0;
+    }
+    if (line.version) {
+        std::cout << kVersion << "\n";
+        return 0;
+    }
+    if (line.trace) line.options.traceEcho = &std::cout;
+    if (line.headless) return runHeadless(line);
+    if (auto error = app::checkInputs(line, std::cerr)) {
+        std::cerr << error->message << "\n";
+        return error->exitCode;
+    }
+    return app::runWindow(line.options, hubFactory());
 }

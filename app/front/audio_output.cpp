@@ -1,13 +1,35 @@
 #include "app/front/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
+#include <iostream>
 
 namespace app::front {
 
+namespace {
+
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// The system sound library prints several lines for each device it fails to find; the window
+// says once that it plays silently instead.
+void quietSoundLibrary() {
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        set(&ignoreSoundLibraryError);
+}
+
+}  // namespace
+
 AudioOutput::AudioOutput() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    quietSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "kisshub: no sound output (" << SDL_GetError() << "); playing silently\n";
+        return;
+    }
     subsystem_ = true;
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;
@@ -18,7 +40,10 @@ AudioOutput::AudioOutput() {
     want.userdata = this;
     tones_ = std::make_unique<ToneMixer>(want.freq);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    if (device_ != 0)
+        SDL_PauseAudioDevice(device_, 0);
+    else
+        std::cerr << "kisshub: no sound output (" << SDL_GetError() << "); playing silently\n";
 }
 
 AudioOutput::~AudioOutput() {

@@ -14,9 +14,6 @@ namespace app::front {
 
 namespace {
 
-constexpr rt::Rect kPlaceholderBox{0, 0, 80, 24};
-constexpr rt::Color kPlaceholderLine = 0x8080806E;
-constexpr rt::Color kPlaceholderText = 0x808080A0;
 
 double areaScale(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
@@ -77,9 +74,8 @@ void Renderer::drawOwn(const rt::DisplayObject& object, Canvas& canvas, const rt
     if (const auto* bitmap = dynamic_cast<const rt::Bitmap*>(&object)) {
         if (bitmap->pixels()) ImagePainter(canvas).image(toCanvas, *bitmap->pixels(), bitmap->smoothing, alpha);
     } else if (const auto* field = dynamic_cast<const rt::TextField*>(&object)) {
-        text_.paint(canvas, toCanvas, {field->text(), field->fontSize(), field->textColor(), field->box(), false}, alpha);
-    } else {
-        drawPlaceholder(object, canvas, toCanvas, alpha);
+        text_.paint(canvas, toCanvas,
+                    {field->text(), field->fontSize(), field->textColor(), field->box(), false, false, field->align()}, alpha);
     }
 }
 
@@ -96,20 +92,8 @@ void Renderer::drawArt(const rt::Art& art, Canvas& canvas, const rt::Matrix& toC
         shapes.shape(toCanvas, Kind::RoundRect, box, b->radius, {b->fill, b->line, outline, false, alpha});
         text_.paint(canvas, toCanvas, {b->label, labelSize(b->height), b->labelColor, box, true, true}, alpha);
     } else if (const auto* t = std::get_if<rt::TextArt>(&art)) {
-        text_.paint(canvas, toCanvas, {t->text, t->size, t->color, rt::artBox(art), false}, alpha);
+        text_.paint(canvas, toCanvas, {t->text, t->size, t->color, rt::artBox(art), false, false, t->align}, alpha);
     }
-}
-
-// An empty clip from the library or with a name shows where it is, faintly.
-void Renderer::drawPlaceholder(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
-    const auto* clip = dynamic_cast<const rt::Clip*>(&object);
-    if (!clip || clip->numChildren() != 0 || !std::holds_alternative<rt::NoArt>(clip->art()) || !clip->graphics().empty())
-        return;
-    const std::string& label = clip->className().empty() ? clip->name() : clip->className();
-    if (label.empty()) return;
-    ShapePainter(canvas).shape(toCanvas, ShapePainter::Kind::Rect, kPlaceholderBox, 0,
-                               {0, kPlaceholderLine, 1.0, true, alpha});
-    text_.paint(canvas, toCanvas, {label, 10, kPlaceholderText, kPlaceholderBox, true}, alpha);
 }
 
 }  // namespace app::front

@@ -22,7 +22,6 @@ private:
     void drawFiltered(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha);
     void drawOwn(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha);
     void drawArt(const rt::Art& art, Canvas& canvas, const rt::Matrix& toCanvas, double alpha);
-    void drawPlaceholder(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha);
 
     TextPainter& text_;
     double viewScale_ = 1;  // canvas pixels per stage pixel

@@ -10,12 +10,12 @@
 
 #include "app/front/image_painter.h"
 #include "runtime/display/bitmap.h"
+#include "runtime/display/text_layout.h"
 
 namespace app::front {
 
 namespace {
 
-constexpr double kGutter = 2;   // text fields keep this much space inside their box
 constexpr double kLabelPadding = 6;  // a centred label keeps this much from the sides of its face
 constexpr size_t kMaxFonts = 24;  // sizes open at once; resizing the window moves through many
 
@@ -114,16 +114,34 @@ void TextPainter::paint(Canvas& canvas, const rt::Matrix& toCanvas, const Block&
     const rt::Rect& box = block.box;
     if (block.centred && block.fit) px = cache_->fitted(block.text, px, (box.width - 2 * kLabelPadding) * s);
     if (px < 2) return;
-    int wrap = block.centred ? 0 : std::max(1, static_cast<int>((box.width - 2 * kGutter) * s));
-    const rt::Pixels* line = cache_->line(block.text, px, block.color, wrap, block.centred);
-    if (!line) return;
-    double w = line->width / s, h = line->height / s;
-    rt::Point origin = block.centred ? rt::Point{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2}
-                                     : rt::Point{box.x + kGutter, box.y + kGutter};
-    rt::Matrix imageToCanvas = rt::Matrix{1 / s, 0, 0, 1 / s, origin.x, origin.y}.then(toCanvas);
-    rt::Rect source = block.centred ? rt::Rect{0, 0, double(line->width), double(line->height)}
-                                    : rt::Rect{(box.x - origin.x) * s, (box.y - origin.y) * s, box.width * s, box.height * s};
-    ImagePainter(canvas).image(imageToCanvas, *line, source, true, alpha);
+    if (block.centred) {
+        const rt::Pixels* line = cache_->line(block.text, px, block.color, 0, true);
+        if (!line) return;
+        double w = line->width / s, h = line->height / s;
+        rt::Point origin{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2};
+        drawLine(canvas, toCanvas, *line, origin, s, alpha);
+        return;
+    }
+    // A field's lines as the runtime lays them out, so its size headless and here agree.
+    const double inner = std::max(box.width - 2 * rt::kTextGutter, 1.0);
+    const double skip = rt::textLineHeight(block.size);
+    double y = box.y + rt::kTextGutter;
+    for (const std::string& text : rt::wrapText(block.text, block.size, inner)) {
+        if (!text.empty()) {
+            const rt::Pixels* line = cache_->line(text, px, block.color, 0, false);
+            if (!line) return;
+            double x = box.x + rt::kTextGutter;
+            if (block.align == rt::TextAlign::Centre) x += (inner - line->width / s) / 2;
+            drawLine(canvas, toCanvas, *line, {x, y}, s, alpha);
+        }
+        y += skip;
+    }
+}
+
+void TextPainter::drawLine(Canvas& canvas, const rt::Matrix& toCanvas, const rt::Pixels& line, rt::Point origin,
+                           double scale, double alpha) {
+    rt::Matrix imageToCanvas = rt::Matrix{1 / scale, 0, 0, 1 / scale, origin.x, origin.y}.then(toCanvas);
+    ImagePainter(canvas).image(imageToCanvas, line, rt::Rect{0, 0, double(line.width), double(line.height)}, true, alpha);
 }
 
 void TextPainter::endFrame() {

@@ -5,7 +5,12 @@
 #include <string_view>
 
 #include "app/front/canvas.h"
+#include "runtime/display/art.h"
 #include "runtime/geom/geom.h"
+
+namespace rt {
+struct Pixels;
+}
 
 namespace app::front {
 
@@ -20,8 +25,9 @@ public:
         double size = 16;
         rt::Color color = 0x202020FF;
         rt::Rect box;          // local space
-        bool centred = false;  // centred on the box, unclipped; else wrapped from the top-left, clipped to the box
+        bool centred = false;  // a label: one line centred on the box; else the field's lines from its top
         bool fit = false;      // centred text shrinks to fit the box's width
+        rt::TextAlign align = rt::TextAlign::Left;  // of a field's lines
     };
 
     explicit TextPainter(const std::filesystem::path& font = kDefaultFont);
@@ -38,6 +44,8 @@ public:
     void endFrame();
 
 private:
+    static void drawLine(Canvas& canvas, const rt::Matrix& toCanvas, const rt::Pixels& line, rt::Point origin,
+                         double scale, double alpha);
     struct Cache;
     std::unique_ptr<Cache> cache_;
     std::string error_;

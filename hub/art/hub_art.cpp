@@ -18,6 +18,19 @@ rt::Placed text(std::string name, int from, int to, std::string words, double x,
             .art = rt::TextArt{.width = 700, .height = size * 1.6, .size = size, .color = 0x5A1040FF, .text = std::move(words)}};
 }
 
+// A title across the whole stage, each line centred.
+rt::Placed title(std::string name, int from, int to, std::string words, double y, double size) {
+    return {.name = std::move(name),
+            .frames = {from, to},
+            .y = y,
+            .art = rt::TextArt{.width = kStageWidth,
+                               .height = size * 1.6,
+                               .size = size,
+                               .color = 0x5A1040FF,
+                               .text = std::move(words),
+                               .align = rt::TextAlign::Centre}};
+}
+
 }  // namespace
 
 rt::ClipDef packageClassArt() {
@@ -25,9 +38,9 @@ rt::ClipDef packageClassArt() {
             .frameCount = 4,
             .labels = {{1, "splash"}, {2, "IntroPage"}, {3, "LevelSelect"}, {4, "gameScreen"}},
             .placed = {background("splashBg", 1, 0xFFD6E7FF),
-                       text("splashTitle", 1, 1, "Kiss Hub", 362, 300, 56),
+                       title("splashTitle", 1, 1, "Kiss Hub", 300, 56),
                        background("introBg", 2, 0xFFC1DAFF),
-                       text("introTitle", 2, 2, "Seven ways to steal a kiss", 190, 180, 36),
+                       title("introTitle", 2, 2, "Seven ways to steal a kiss", 180, 36),
                        {.name = "tap_click",
                         .frames = {2, 2},
                         .x = 312,
@@ -59,7 +72,7 @@ rt::ClipDef firstScreenArt() {
     static const char* games[] = {"Shuffle Pick", "Sweet Pair", "Heart Tangle", "Smooch Odyssey",
                                   "Perky Pemma",  "Mighty Beau", "Bistro Buss"};
     rt::ClipDef def{.className = "LevelSelect_firstScreen", .frameCount = 1, .stopped = true};
-    def.placed.push_back(text("chooseTitle", 1, 1, "Choose your Love Course", 250, 40, 40));
+    def.placed.push_back(title("chooseTitle", 1, 1, "Choose your Love Course", 64, 40));
     for (int n = 1; n <= 7; ++n) {
         int row = (n - 1) / 4, col = (n - 1) % 4;
         double offset = row == 1 ? 120 : 0;

@@ -7,7 +7,7 @@ namespace rt {
 
 void Trace::write(std::string_view channel, std::string details) {
     lines_.push_back({now_ ? now_() : 0.0, std::string(channel), std::move(details)});
-    if (echo_) *echo_ << format(lines_.back()) << '\n';
+    if (echo_) *echo_ << format(lines_.back()) << std::endl;  // line by line, so a reader of a pipe sees each at once
     if (keep_ && lines_.size() > 2 * keep_) lines_.erase(lines_.begin(), lines_.end() - static_cast<ptrdiff_t>(keep_));
 }
 

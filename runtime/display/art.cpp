@@ -1,11 +1,15 @@
 #include "runtime/display/art.h"
 
+#include "runtime/display/text_layout.h"
+
 namespace rt {
 
 Rect artBox(const Art& art) {
     return std::visit(
         [](const auto& a) -> Rect {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, NoArt>) return {};
+            using Kind = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<Kind, NoArt>) return {};
+            else if constexpr (std::is_same_v<Kind, TextArt>) return textBox({a.x, a.y, a.width, a.height}, a.text, a.size);
             else return {a.x, a.y, a.width, a.height};
         },
         art);

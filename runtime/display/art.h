@@ -34,6 +34,8 @@ struct RoundRect {
     double x = 0, y = 0;
 };
 
+enum class TextAlign { Left, Centre };
+
 /// The look of a text field placed on a timeline; its text is the field's initial text.
 struct TextArt {
     double width = 120, height = 24;
@@ -41,6 +43,7 @@ struct TextArt {
     Color color = 0x202020FF;
     std::string text;
     double x = 0, y = 0;
+    TextAlign align = TextAlign::Left;  // each line on the box's left edge, or centred on its width
 };
 
 using Art = std::variant<NoArt, RectArt, EllipseArt, RoundRect, TextArt>;

@@ -6,7 +6,7 @@ TextField::TextField(Movie& movie) : DisplayObject(movie) { setMouseEnabled(fals
 
 TextField::TextField(Movie& movie, const TextArt& look)
     : DisplayObject(movie), text_(look.text), size_(look.size), color_(look.color),
-      box_{look.x, look.y, look.width, look.height} {
+      box_{look.x, look.y, look.width, look.height}, align_(look.align) {
     setMouseEnabled(false);
 }
 

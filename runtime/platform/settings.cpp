@@ -72,11 +72,9 @@ Settings::Settings() : values_(defaults()) {}
 Settings Settings::load(const std::filesystem::path& file, Trace& trace) {
     Settings settings;
     std::string subject = "file=" + Trace::quote(file.string());
-    std::string told = "settings file " + file.string();
     std::optional<std::string> text = readText(file);
     if (!text) {
-        trace.write(kChannel, "unreadable " + subject);
-        trace.warnOnce(told, told + " cannot be read; using the built-in defaults");
+        trace.write(kChannel, "unreadable " + subject);  // the command line has told the user already
         return settings;
     }
     // The reason names no part of the text, which may hold a secret.
@@ -84,7 +82,6 @@ Settings Settings::load(const std::filesystem::path& file, Trace& trace) {
     if (values && !values->is_object()) values = fail("not a JSON object");
     if (!values) {
         trace.write(kChannel, "broken " + subject + " reason=" + Trace::quote(values.error()));
-        trace.warnOnce(told, told + " is broken (" + values.error() + "); using the built-in defaults");
         return settings;
     }
     trace.write(kChannel, "read " + subject);

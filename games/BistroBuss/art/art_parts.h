@@ -34,6 +34,14 @@ inline rt::Placed text(std::string name, rt::FrameSpan frames, double x, double 
             .art = rt::TextArt{.width = w, .height = size * 1.5, .size = size, .color = color, .text = std::move(words)}};
 }
 
+// A title across the stage, each line centred.
+inline rt::Placed title(std::string name, rt::FrameSpan frames, double y, double size, std::string words,
+                        rt::Color color = 0x4A1428FF) {
+    rt::Placed p = text(std::move(name), frames, 0, y, 1024, size, std::move(words), color);
+    std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
+    return p;
+}
+
 inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y) {
     return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y};
 }

@@ -9,18 +9,19 @@ namespace bistrobuss::art {
 namespace {
 
 constexpr int kBarFrames = 25;  // fewer than every level's target, so its first points compute frame 0
-constexpr double kBarWidth = 400;
+constexpr double kBarWidth = 240;
 
 rt::ClipDef gameScreen() {
     rt::ClipDef def{.className = "GameScreenUI", .stopped = true};
     def.placed.push_back(box("bg", {1, 1}, 0, 0, kStageWidth, kStageHeight, 0x5B2333FF));
     def.placed.push_back({.name = "holder_mc"});
     def.placed.push_back(box("topBar", {1, 1}, 0, 0, kStageWidth, 84, 0x3A1020E0));
-    def.placed.push_back(clip("pBarMc", "ProgressBar", {1, 1}, 312, 28));
+    // the middle of the bar stays clear for the banner, its right end for the hub's mute button
+    def.placed.push_back(clip("pBarMc", "ProgressBar", {1, 1}, 690, 28));
     for (int k = 1; k <= 3; ++k)
         def.placed.push_back(clip("heart_" + std::to_string(k), "LifeHeart", {1, 1}, 24 + (k - 1) * 64.0, 16));
     def.placed.push_back({.name = "time_txt",
-                          .x = 760,
+                          .x = 220,
                           .y = 20,
                           .art = rt::TextArt{.width = 120, .height = 48, .size = 36, .color = 0xFFFFFFFF}});
     def.placed.push_back(face("kiss_btn", {1, 1}, 427, 620, 170, 110, 0xE8457AFF, "KISS"));

@@ -27,8 +27,8 @@ rt::ClipDef startScreen() {
     rt::ClipDef def{.className = "StartScreenUI", .stopped = true};
     def.placed.push_back(background({1, 1}, kCream));
     awning(def, {1, 1});
-    def.placed.push_back(text("title", {1, 1}, 262, 170, 600, 72, "Bistro Buss"));
-    def.placed.push_back(text("subtitle", {1, 1}, 262, 290, 600, 28, "Steal a kiss between the courses"));
+    def.placed.push_back(title("title", {1, 1}, 170, 72, "Bistro Buss"));
+    def.placed.push_back(title("subtitle", {1, 1}, 290, 28, "Steal a kiss between the courses"));
     def.placed.push_back(oval("table", {1, 1}, 362, 350, 300, 90, 0xFFFFFFFF, 0xB0243CFF));
     def.placed.push_back(face("start_btn", {1, 1}, 387, 480, 250, 90, kButtonFill, "Start"));
     return def;
@@ -56,7 +56,7 @@ rt::ClipDef selectionScreen() {
     rt::ClipDef def{.className = "SelectionScreenUI", .stopped = true};
     def.placed.push_back(background({1, 1}, kCream));
     awning(def, {1, 1});
-    def.placed.push_back(text("title", {1, 1}, 312, 110, 500, 48, "Pick a table"));
+    def.placed.push_back(title("title", {1, 1}, 110, 48, "Pick a table"));
     for (int i = 0; i < 4; ++i) {
         double x = 82 + i * 225.0;
         def.placed.push_back(text("label_" + std::to_string(i), {1, 1}, x + 40, 250, 150, 28, "Level " + std::to_string(i + 1)));
@@ -69,7 +69,7 @@ rt::ClipDef instructionScreen() {
     rt::ClipDef def{.className = "InstructionUI", .stopped = true};
     def.placed.push_back(background({1, 1}, kCream));
     awning(def, {1, 1});
-    def.placed.push_back(text("title", {1, 1}, 312, 100, 500, 48, "How to play"));
+    def.placed.push_back(title("title", {1, 1}, 100, 48, "How to play"));
     const char* lines[] = {"Pick a dish for the couple.", "Hold KISS to let them kiss: one point a second.",
                            "A watcher turns yellow before looking: let go!",
                            "Caught three times, or out of time, and the date is over."};
@@ -101,12 +101,13 @@ rt::ClipDef winScreen() {
     def.placed.push_back(background({1, 4}, kCream));
     awning(def, {1, 4});
     for (int f = 1; f <= 4; ++f)
-        def.placed.push_back(text("title_" + std::to_string(f), {f, f}, 262, 90, 600, 44,
+        def.placed.push_back(title("title_" + std::to_string(f), {f, f}, 64, 44,
                                   "Level " + std::to_string(f) + ": a sweet success!"));
-    def.placed.push_back(clip("passHeart", "PassHeart", {1, 4}, 262, 170));
-    def.placed.push_back(face("moreGames_btn", {1, 4}, 230, 620, 180, 70, 0x6A2C70FF, "More games"));
-    def.placed.push_back(face("rateUS_btn", {1, 4}, 422, 620, 180, 70, 0x6A2C70FF, "Rate us"));
-    def.placed.push_back(face("ach_btn", {1, 4}, 614, 620, 180, 70, 0x6A2C70FF, "Achievements"));
+    def.placed.push_back(clip("passHeart", "PassHeart", {1, 4}, 262, 130));
+    // above where the KISS button was, so a kiss held to the end presses nothing here
+    def.placed.push_back(face("moreGames_btn", {1, 4}, 230, 545, 180, 60, 0x6A2C70FF, "More games"));
+    def.placed.push_back(face("rateUS_btn", {1, 4}, 422, 545, 180, 60, 0x6A2C70FF, "Rate us"));
+    def.placed.push_back(face("ach_btn", {1, 4}, 614, 545, 180, 60, 0x6A2C70FF, "Achievements"));
     return def;
 }
 
@@ -123,11 +124,12 @@ rt::ClipDef failHeart() {
     def.placed.push_back(oval("heart_small", {1, 8}, 150, 100, 200, 170, 0x8A2030FF));
     def.placed.push_back(oval("heart_mid", {9, 16}, 100, 60, 300, 250, 0x8A2030FF));
     def.placed.push_back(oval("heart_full", {17, 24}, 50, 20, 400, 330, 0x8A2030FF));
-    def.placed.push_back(text("busted", {17, 24}, 150, 140, 200, 40, "Busted!", 0xFFFFFFFF));
+    def.placed.push_back(text("busted", {17, 24}, 50, 140, 400, 40, "Busted!", 0xFFFFFFFF));
+    std::get<rt::TextArt>(def.placed.back().art).align = rt::TextAlign::Centre;
     def.placed.push_back(clip("mc", "FailPanel", {1, 24}, 0, 0));
-    def.placed.push_back(face("moreGames_btn", {1, 24}, -32, 450, 180, 70, 0x6A2C70FF, "More games"));
-    def.placed.push_back(face("rateUS_btn", {1, 24}, 160, 450, 180, 70, 0x6A2C70FF, "Rate us"));
-    def.placed.push_back(face("ach_btn", {1, 24}, 352, 450, 180, 70, 0x6A2C70FF, "Achievements"));
+    def.placed.push_back(face("moreGames_btn", {1, 24}, -32, 415, 180, 60, 0x6A2C70FF, "More games"));
+    def.placed.push_back(face("rateUS_btn", {1, 24}, 160, 415, 180, 60, 0x6A2C70FF, "Rate us"));
+    def.placed.push_back(face("ach_btn", {1, 24}, 352, 415, 180, 60, 0x6A2C70FF, "Achievements"));
     return def;
 }
 
@@ -136,9 +138,9 @@ rt::ClipDef loseScreen() {
     def.placed.push_back(background({1, 4}, 0xE9D3D8FF));
     awning(def, {1, 4});
     for (int f = 1; f <= 4; ++f)
-        def.placed.push_back(text("title_" + std::to_string(f), {f, f}, 262, 90, 600, 44,
+        def.placed.push_back(title("title_" + std::to_string(f), {f, f}, 64, 44,
                                   "Level " + std::to_string(f) + ": caught!"));
-    def.placed.push_back(clip("failHeart", "FailHeart", {1, 4}, 262, 170));
+    def.placed.push_back(clip("failHeart", "FailHeart", {1, 4}, 262, 130));
     return def;
 }
 

@@ -22,6 +22,15 @@ rt::Placed words(std::string name, rt::FrameSpan frames, std::string text, doubl
             .art = rt::TextArt{.width = 420, .height = size * 1.5, .size = size, .color = 0x5A1040FF, .text = std::move(text)}};
 }
 
+// A heading centred on the end screens' panel.
+rt::Placed heading(rt::FrameSpan frames, std::string text, double y) {
+    rt::Placed p = words("title", frames, std::move(text), 212, y, 36);
+    auto& art = std::get<rt::TextArt>(p.art);
+    art.width = 600;
+    art.align = rt::TextAlign::Centre;
+    return p;
+}
+
 rt::Placed button(std::string name, rt::FrameSpan frames, std::string label, double x, double y, double w = 170) {
     return {.name = std::move(name),
             .frames = frames,
@@ -40,6 +49,7 @@ rt::ClipDef labelled(std::string className, std::vector<std::pair<std::string, s
     for (auto& [label, text] : frames) {
         def.labels.emplace_back(f, label);
         def.placed.push_back(words("words", {f, f}, text, 0, 0, 24));
+        std::get<rt::TextArt>(def.placed.back().art).align = rt::TextAlign::Centre;
         ++f;
     }
     return def;
@@ -58,17 +68,21 @@ rt::ClipDef winScreen(std::string className, std::string title, std::string carC
                    .x = 212,
                    .y = 110,
                    .art = rt::RoundRect{600, 540, 30, 0xFFF4C2FF, 0xA02050FF, "", 0}},
-                  words("title", shown, std::move(title), 352, 210, 36),
+                  heading(shown, std::move(title), 200),
                   {.name = "school1", .frames = shown, .x = 232, .y = 130, .art = rt::RectArt{90, 70, 0xD9C7A8FF}},
                   {.name = "school2", .frames = shown, .x = 702, .y = 130, .art = rt::RectArt{90, 70, 0xD9C7A8FF}},
                   {.name = "mc_car", .className = std::move(carClass), .frames = shown, .x = 352, .y = 140},
-                  words("txt_target", shown, "", 352, 300),
-                  words("txt_bonus", shown, "", 352, 350),
-                  words("txt_score", shown, "", 352, 400)};
+                  // each number with what it counts
+                  words("targetLabel", shown, "Guys won", 292, 300),
+                  words("txt_target", shown, "", 512, 300),
+                  words("bonusLabel", shown, "Bonus", 292, 342),
+                  words("txt_bonus", shown, "", 512, 342),
+                  words("scoreLabel", shown, "Score", 292, 384),
+                  words("txt_score", shown, "", 512, 384)};
     double x = 232;
     def.placed.push_back(button("btn_playagain", panel, "Play again", x, 470));
     if (nextLevel) {
-        def.placed.push_back({.name = "mctext", .className = "levelwin_text", .frames = panel, .x = 352, .y = 250});
+        def.placed.push_back({.name = "mctext", .className = "levelwin_text", .frames = panel, .x = 302, .y = 254});
         def.placed.push_back(button("btn_nextlevel", panel, "Next level", x + 190, 470));
         def.placed.push_back(button("btn_selectLevel", panel, "Levels", x + 380, 470));
     } else {
@@ -93,8 +107,8 @@ rt::ClipDef loseScreen() {
                    .x = 212,
                    .y = 110,
                    .art = rt::RoundRect{600, 540, 30, 0xE8E0F0FF, 0xA02050FF, "", 0}},
-                  words("title", shown, "Level lost", 352, 210, 36),
-                  {.name = "mctext", .className = "loose_text", .frames = panel, .x = 352, .y = 300},
+                  heading(shown, "Level lost", 200),
+                  {.name = "mctext", .className = "loose_text", .frames = panel, .x = 302, .y = 300},
                   button("btn_tryAgain", panel, "Try again", 312, 470, 190),
                   button("btn_selectLevel", panel, "Levels", 522, 470, 190),
                   button("moreGames_btn", panel, "More games", 232, 560, 180),
@@ -113,7 +127,12 @@ rt::ClipDef tutorial() {
                            "The prom queen and the famous four want him too"};
     rt::ClipDef def{.className = "Tutorial", .frameCount = 6, .art = kNothing, .stopped = true};
     def.placed = {backdrop(all, 0xFBD9E9FF)};
-    for (int f = 1; f <= 6; ++f) def.placed.push_back(words("page", {f, f}, pages[f - 1], 302, 260, 30));
+    for (int f = 1; f <= 6; ++f) {
+        def.placed.push_back(words("page", {f, f}, pages[f - 1], 212, 260, 30));
+        auto& page = std::get<rt::TextArt>(def.placed.back().art);
+        page.width = 600;
+        page.align = rt::TextAlign::Centre;
+    }
     def.placed.push_back(
         {.name = "godemodebar", .frames = all, .x = 412, .y = 380, .art = rt::RectArt{200, 24, 0xFFC020FF, 0xA07020FF}});
     def.placed.push_back(button("btn_back", all, "Back", 212, 560));

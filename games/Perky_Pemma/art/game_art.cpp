@@ -26,6 +26,12 @@ rt::Placed text(std::string name, rt::FrameSpan frames, std::string words, doubl
                 .width = width, .height = size * 1.5, .size = size, .color = colour, .text = std::move(words)}};
 }
 
+rt::Placed titleText(std::string name, rt::FrameSpan frames, std::string words, double y, double size, rt::Color colour) {
+    rt::Placed p = text(std::move(name), frames, std::move(words), 0, y, size, colour, kStageW);
+    std::get<rt::TextArt>(p.art).align = rt::TextAlign::Centre;
+    return p;
+}
+
 }  // namespace
 
 rt::ClipDef documentClassArt() {
@@ -42,9 +48,9 @@ rt::ClipDef gameClipArt() {
             .frameCount = 7,
             .labels = {{6, "gameplay"}},
             .placed = {{.name = "titleBg", .frames = title, .art = rt::RectArt{kStageW, kStageH, 0xFFD3E6FF}},
-                       text("titleText", title, "Perky Pemma", 312, 180, 64, 0xC0186AFF, 500),
-                       text("titleLine", title, "Run the hallway, flirt the guys, dodge the teachers", 212, 290, 24,
-                            0x5A1040FF, 640),
+                       titleText("titleText", title, "Perky Pemma", 180, 64, 0xC0186AFF),
+                       titleText("titleLine", title, "Run the hallway, flirt the guys, dodge the teachers", 290, 24,
+                                 0x5A1040FF),
                        {.name = "btn_challenge",
                         .frames = title,
                         .x = 382,
@@ -101,13 +107,16 @@ std::vector<rt::ClipDef> hudArt() {
     rt::ClipDef hud{.className = "mc_hud", .frameCount = 1, .stopped = true};
     hud.placed = {{.name = "hudBar", .art = rt::RectArt{kStageW, 64, 0xFFE4F0E8}},
                   {.name = "energybar", .className = "heart_meter_18", .x = 20, .y = 18},
-                  {.name = "godemodebar", .className = "GodModebar_22", .x = 250, .y = 18},
-                  text("txt_target", {1, 1}, "0/0", 470, 14, 26, 0x5A1040FF, 120),
-                  {.name = "mc_clock", .className = "mc_clock", .x = 630, .y = 32},
-                  text("txt_timer", {1, 1}, "0:00", 664, 14, 26, 0x5A1040FF, 100),
-                  {.name = "btn_pause", .className = "btn_pause", .x = 940, .y = 6},
-                  {.name = "flirt_btn",
-                   .x = 850,
+                  // in god mode the energy bar is hidden and this bar shows in its place
+                  {.name = "godemodebar", .className = "GodModebar_22", .x = 20, .y = 18},
+                  // the middle of the bar stays clear for the banner, the right end for the hub's mute button
+                  text("targetLabel", {1, 1}, "Guys", 240, 0, 14, 0x8A4070FF, 100),
+                  text("txt_target", {1, 1}, "0/0", 240, 18, 26, 0x5A1040FF, 100),
+                  {.name = "mc_clock", .className = "mc_clock", .x = 712, .y = 32},
+                  text("txt_timer", {1, 1}, "0:00", 740, 14, 26, 0x5A1040FF, 100),
+                  {.name = "btn_pause", .className = "btn_pause", .x = 860, .y = 6},
+                  {.name = "flirt_btn",  // left of the hub's promotion sticker, shown at end screens
+                   .x = 690,
                    .y = 660,
                    .art = rt::RoundRect{150, 90, 28, 0xE8457AFF, 0xA02050FF, "FLIRT", 0xFFFFFFFF}}};
 

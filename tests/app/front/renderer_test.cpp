@@ -105,7 +105,7 @@ TEST_F(RendererTest, ALongLabelShrinksToFitItsFace) {
     EXPECT_NEAR((label.left + label.right) / 2.0, 50, 2.5);
 }
 
-TEST_F(RendererTest, TextTakesItsSizeAndColourAndStaysInItsBox) {
+TEST_F(RendererTest, TextTakesItsSizeAndColourAndStaysInItsGrownBox) {
     auto field = std::make_unique<rt::TextField>(movie);
     field->setText("Hello world, this runs past the box");
     field->setTextColor(kBlue);
@@ -118,7 +118,8 @@ TEST_F(RendererTest, TextTakesItsSizeAndColourAndStaysInItsBox) {
     ASSERT_GT(ink.count, 30);
     EXPECT_GE(ink.left, 10);
     EXPECT_LE(ink.right, 70);
-    EXPECT_LE(ink.bottom, 40);
+    EXPECT_GT(ink.bottom, 40);  // wrapped onto lines below the given box, none cut off
+    EXPECT_LE(ink.bottom, 10 + f.contentBounds().height);
     int bluest = 0;
     for (int y = ink.top; y <= ink.bottom; ++y)
         for (int x = ink.left; x <= ink.right; ++x)
@@ -240,20 +241,34 @@ TEST_F(RendererTest, LaterChildrenDrawOnTop) {
     EXPECT_EQ(draw().pixel(40, 40), kRed);
 }
 
-TEST_F(RendererTest, EmptyNamedClipShowsAFaintPlaceholderAndAnUnnamedOneNothing) {
+TEST_F(RendererTest, AnEmptyClipDrawsNothingWhateverItsNameOrClass) {
     rt::Clip& empty = shape(rt::NoArt{}, 10, 10);
-    empty.setName("");
+    empty.setName("gs_StickerLoader");
+    empty.setClassName("Shine");
     EXPECT_EQ(inkOf(draw(), kWhite).count, 0);
-    empty.setClassName("Slot");
-    Canvas c = draw();
-    Ink ink = inkOf(c, kWhite);
-    EXPECT_GT(ink.count, 40);
-    EXPECT_GE(ink.left, 9);
-    EXPECT_GE(ink.top, 9);
-    for (int y = ink.top; y <= ink.bottom; ++y)
-        for (int x = ink.left; x <= ink.right; ++x) ASSERT_GT(red(c.pixel(x, y)), 120) << x << "," << y;  // faint
     named(empty, "filled", rt::RectArt{.width = 5, .height = 5, .fill = kRed});
-    EXPECT_EQ(inkOf(draw(), kWhite).count, 25);  // with content it is no placeholder
+    EXPECT_EQ(inkOf(draw(), kWhite).count, 25);
+}
+
+TEST_F(RendererTest, AFieldThatWrapsDrawsEveryLineBelowTheFirstAndGrows) {
+    rt::TextField& field = stage().add(std::make_unique<rt::TextField>(movie, rt::TextArt{.width = 90, .height = 16, .size = 12,
+                                                                                            .color = kBlack}));
+    field.setText("one two three four five six");
+    ASSERT_GT(rt::wrapText(field.text(), 12, 90 - 2 * rt::kTextGutter).size(), 1u);
+    EXPECT_GT(field.contentBounds().height, 30);  // two lines of 12 at the least
+    Ink ink = inkOf(draw(), kWhite);
+    EXPECT_GT(ink.bottom, 20);  // the second line is drawn below the first line's box
+    EXPECT_LE(ink.right, 90);   // and no line runs past the field's width
+}
+
+TEST_F(RendererTest, ACentredFieldPutsEachLineInTheMiddle) {
+    rt::TextField& field = stage().add(std::make_unique<rt::TextField>(movie, rt::TextArt{.width = 100, .height = 20, .size = 12,
+                                                                                            .color = kBlack, .text = "ab"}));
+    Ink left = inkOf(draw(), kWhite);
+    field.setAlign(rt::TextAlign::Centre);
+    Ink centred = inkOf(draw(), kWhite);
+    EXPECT_LT(left.left, 10);
+    EXPECT_NEAR((centred.left + centred.right) / 2.0, 50, 3);
 }
 
 TEST_F(RendererTest, ViewScalesTheStageAndNothingSpillsIntoTheBars) {

@@ -142,26 +142,28 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
 TEST_F(SettingsTest, NumbersOutOfRangeAndDeepNestingGiveDefaultsAndAClearMessage) {
     struct Case {
         std::string text;
-        std::string told;  // on the warnings stream, after "kisshub: "
-        bool fileKept;     // the other key of the file still applies
+        std::string traced;  // a settings line holds it
+        std::string told;    // on the warnings stream after "kisshub: "; empty: nothing (a broken file is
+                             // told by the command line before the run)
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const Case& c : std::vector<Case>{
-             {R"({"applicationId": "com.example.other", "dpi": 1e400})", "is broken (not JSON)", false},
-             {R"({"applicationId": "com.example.other", "dpi": 1e300})", R"(settings: "dpi" must be a number from 1 to 100000)", true},
-             {R"({"applicationId": "com.example.other", "fullScreenWidth": 100001})",
-              R"(settings: "fullScreenWidth" must be a number from 1 to 100000)", true},
-             {R"({"applicationId": "com.example.other", "x": )" + deep + "}", "is broken (nested deeper than 64)", false},
+             {R"({"applicationId": "com.example.other", "dpi": 1e400})", R"(reason="not JSON")", ""},
+             {R"({"applicationId": "com.example.other", "x": )" + deep + "}", R"(reason="nested deeper than 64")", ""},
+             {R"({"applicationId": "com.example.other", "dpi": 1e300})", R"(wrong-type key="dpi")",
+              R"(settings: "dpi" must be a number from 1 to 100000; using its built-in default)"},
+             {R"({"applicationId": "com.example.other", "fullScreenWidth": 100001})", R"(wrong-type key="fullScreenWidth")",
+              R"(settings: "fullScreenWidth" must be a number from 1 to 100000; using its built-in default)"},
          }) {
-        Trace trace;  // each tells its problem once
+        Trace trace;
         std::ostringstream told;
         trace.setWarnings(&told);
         Settings s = Settings::load(write(c.text), trace);
         json expected = snapshot(Settings());
-        if (c.fileKept) expected["app"] = "com.example.other";
-        EXPECT_EQ(snapshot(s), expected) << c.told;
-        EXPECT_NE(told.str().find(c.told), std::string::npos) << told.str();
-        EXPECT_EQ(told.str().rfind("kisshub: ", 0), 0u) << told.str();
+        if (!c.told.empty()) expected["app"] = "com.example.other";  // the file's other key still applies
+        EXPECT_EQ(snapshot(s), expected) << c.traced;
+        EXPECT_TRUE(trace.contains("settings", c.traced)) << c.traced;
+        EXPECT_EQ(told.str(), c.told.empty() ? "" : "kisshub: " + c.told + "\n");
     }
 }
 

@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+#include "hub/package_class.h"
+#include "runtime/display/stage.h"
+#include "tests/support/driver_lines.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+/// A screen of the walk: the driver lines that lead to it from the one before, and whether a hold
+/// button of the screen before may still be held as it arrives.
+struct Screen {
+    std::string name;
+    std::string lines;
+    bool afterHold = false;
+    std::vector<std::string> indicators = {};  // bars and meters a player reads, under the hosted loader
+};
+
+struct Walk {
+    std::string module;
+    int button;
+    std::vector<Screen> screens;
+};
+
+const std::string kHosted = "root.gameContainer.loader";
+
+// The hub to a game's button; every walk starts here.
+const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nframes 2";
+
+std::vector<Walk> walks() {
+    const std::string pp = kHosted + ".root.game_mc.";
+    const std::string bz = kHosted + ".main.";
+    return {
+        {"Perky_Pemma", 5,
+         {{"title", "wait 500"},
+          {"level select", "tap " + pp + "btn_challenge\nframes 2"},
+          {"tutorial page 1", "tap " + pp + "levelSelection.t_0\nframes 2"},
+          {"tutorial page 2", "tap " + pp + "tutorial.btn_next\nframes 2"},
+          {"tutorial page 3", "tap " + pp + "tutorial.btn_next\nframes 2"},
+          {"play",
+           "tap " + pp + "tutorial.btn_startflirt\nframes 30\npress " + pp + "mc_hud.flirt_btn",
+           false,
+           {".root.game_mc.mc_hud.energybar", ".root.game_mc.mc_hud.mc_clock"}},
+          {"paused", "release " + pp + "mc_hud.flirt_btn\ntap " + pp + "mc_hud.btn_pause.btn\nframes 2"},
+          {"level lost", "tap " + pp + "mc_hud.btn_pause.btn\npress " + pp + "mc_hud.flirt_btn\nwait 160000", true},
+          {"level select over the end screen", "release 0 0\ntap " + pp + "mc_loose.btn_selectLevel\nframes 2"}}},
+        {"BistroBuss", 7,
+         {{"start", "wait 500"},
+          {"selection", "tap " + bz + "StartScreen.ui.start_btn\nwait 300"},
+          {"instruction", "tap " + bz + "SelectionScreen.ui.t_0\nwait 300"},
+          {"menu", "tap " + bz + "InstructionScreen.ui.start_btn\nwait 300"},
+          {"kissing",
+           "tap " + bz + "GameScreen.ui.holder_mc.level.menu_mc.item_1\nwait 2500\npress " + bz +
+               "GameScreen.ui.kiss_btn\nwait 100",
+           false,
+           {".main.GameScreen.ui.pBarMc", ".main.GameScreen.ui.heart_1", ".main.GameScreen.ui.heart_3"}},
+          {"level lost", "wait 100000\nwait 1500", true}}},
+    };
+}
+
+class LayoutWalk : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(LayoutWalk, NothingAPlayerNeedsLiesUnderTheHubsOwnOrWhereAHeldButtonWas) {
+    const Walk& walk = GetParam();
+    if (!std::filesystem::exists(std::filesystem::path(KISSHUB_MODULES_DIR) / (walk.module + ".so")))
+        GTEST_SKIP() << walk.module << " is not built";
+    std::ostringstream out;
+    app::SessionOptions options{.dataDir = test_support::freshDir("layout-" + walk.module),
+                                .modulesDir = KISSHUB_MODULES_DIR};
+    app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
+    test_support::runLines(driver, kToLevelSelect);
+    test_support::runLines(driver, "tap root.levelSelect.firstScreen.game" + std::to_string(walk.button) + "_btn");
+    rt::Stage& stage = driver.session().runtime().stage();
+    std::vector<test_support::Needed> before;
+    for (const Screen& screen : walk.screens) {
+        SCOPED_TRACE(walk.module + ", " + screen.name);
+        test_support::runLines(driver, screen.lines, &out);
+        if (HasFatalFailure()) return;
+        const rt::DisplayObject* hosted = stage.find(kHosted);
+        ASSERT_NE(hosted, nullptr);
+        auto needed = test_support::neededOn(*hosted, stage, kHosted);
+        EXPECT_FALSE(needed.empty());
+        for (const std::string& path : screen.indicators) {
+            const rt::DisplayObject* indicator = stage.find(kHosted + path);
+            ASSERT_NE(indicator, nullptr) << path;
+            needed.push_back({kHosted + path, "indicator", indicator->bounds(&stage)});
+        }
+        for (const std::string& fault : test_support::coveredThings(needed, test_support::hubCoverings(stage)))
+            ADD_FAILURE() << fault;
+        if (screen.afterHold)
+            for (const std::string& fault : test_support::underHeldButtons(before, needed)) ADD_FAILURE() << fault;
+        before = std::move(needed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, LayoutWalk, ::testing::ValuesIn(walks()),
+                         [](const auto& info) { return info.param.module; });
+
+TEST(LayoutWalkHub, TheHubsScreensKeepTheirTitlesAndButtonsClearOfTheBanner) {
+    std::ostringstream out;
+    app::SessionOptions options{.dataDir = test_support::freshDir("layout-hub"), .modulesDir = KISSHUB_MODULES_DIR};
+    app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
+    rt::Stage& stage = driver.session().runtime().stage();
+    for (auto [name, lines] : {std::pair{"intro", "wait 5000\nreach all yes"}, {"level select", "tap root.tap_click\nframes 2"}}) {
+        SCOPED_TRACE(name);
+        test_support::runLines(driver, lines, &out);
+        auto coverings = test_support::hubCoverings(stage);
+        coverings.resize(1);  // the hub's own buttons are the hub's to place
+        const rt::DisplayObject* root = stage.find("root");
+        ASSERT_NE(root, nullptr);
+        auto needed = test_support::neededOn(*root, stage, "root");
+        std::erase_if(needed, [](const test_support::Needed& n) { return n.path == "root.volumeControl"; });
+        for (const std::string& fault : test_support::coveredThings(needed, coverings)) ADD_FAILURE() << fault;
+    }
+}
+
+}  // namespace

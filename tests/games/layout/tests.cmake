@@ -1,0 +1,10 @@
+# Every built module's screens walked from the hub, checking nothing a player needs lies under the hub's own.
+get_property(layout_modules GLOBAL PROPERTY KISSHUB_MODULES)
+kisshub_tests(layout_tests games/layout)
+if(TARGET layout_tests)
+    target_link_libraries(layout_tests PRIVATE kit hub kisshub_app)
+    if(layout_modules)
+        add_dependencies(layout_tests ${layout_modules})
+    endif()
+    target_compile_definitions(layout_tests PRIVATE KISSHUB_MODULES_DIR="${KISSHUB_MODULE_DIR}")
+endif()
