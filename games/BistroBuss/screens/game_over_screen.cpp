@@ -10,7 +10,7 @@
 
 namespace bistrobuss {
 
-GameOverScreen::GameOverScreen(rt::Movie& movie) : BaseScreen(movie) { setName("GameOverScreen"); }
+GameOverScreen::GameOverScreen(rt::Movie& movie) : EndScreen(movie) { setName("GameOverScreen"); }
 
 void GameOverScreen::initialize() {
     unsigned level = std::min(movie().state<GameVariables>().currentLevel, GameConstants::MAX_LEVELS - 1);
@@ -35,9 +35,7 @@ void GameOverScreen::onFailHeartEnd() {
     failHeart->stop();
     wire(*this, part(failHeart, "mc.playAgain_btn"), rt::Handler::bind<&GameOverScreen::onPlayAgain>(*this));
     wire(*this, part(failHeart, "mc.select_btn"), rt::Handler::bind<&GameOverScreen::onSelect>(*this));
-    wire(*this, part(failHeart, "moreGames_btn"), rt::Handler::bind<&GameOverScreen::onMoreGames>(*this));
-    wire(*this, part(failHeart, "rateUS_btn"), rt::Handler::bind<&GameOverScreen::onRateUs>(*this));
-    wire(*this, part(failHeart, "ach_btn"), rt::Handler::bind<&GameOverScreen::onAchievements>(*this));
+    wireHubButtons(failHeart);
 }
 
 void GameOverScreen::onPlayAgain() {
@@ -48,9 +46,5 @@ void GameOverScreen::onPlayAgain() {
 void GameOverScreen::onSelect() {
     if (kit::MainScreen* main = container()) main->addScreen(std::make_unique<SelectionScreen>(movie()));
 }
-
-void GameOverScreen::onMoreGames() { sendService(*this, "SHOWMOREGAMES"); }
-void GameOverScreen::onRateUs() { sendService(*this, "RATEUS"); }
-void GameOverScreen::onAchievements() { sendService(*this, "ACHIEVEMENTS"); }
 
 }  // namespace bistrobuss

@@ -1,11 +1,11 @@
 #pragma once
-#include "kit/screens/base_screen.h"
+#include "kit/screens/end_screen.h"
 
 namespace bistrobuss {
 
 /// The lose screen of the current level: its buttons answer only once the fail heart's animation has
 /// reached its last frame.
-class GameOverScreen : public kit::BaseScreen {
+class GameOverScreen : public kit::EndScreen {
 public:
     explicit GameOverScreen(rt::Movie& movie);
 
@@ -16,9 +16,6 @@ private:
     void onFailHeartEnd();
     void onPlayAgain();
     void onSelect();
-    void onMoreGames();
-    void onRateUs();
-    void onAchievements();
 };
 
 }  // namespace bistrobuss

@@ -13,7 +13,7 @@
 
 namespace bistrobuss {
 
-GameWinScreen::GameWinScreen(rt::Movie& movie, unsigned stars) : BaseScreen(movie), stars_(stars) {
+GameWinScreen::GameWinScreen(rt::Movie& movie, unsigned stars) : EndScreen(movie), stars_(stars) {
     setName("GameWinScreen");
 }
 
@@ -44,9 +44,7 @@ void GameWinScreen::initialize() {
         keys = StarData::recordWin(store->data(), level, stars_);
         store->flush();
     }
-    wire(*this, part(UI(), "moreGames_btn"), rt::Handler::bind<&GameWinScreen::onMoreGames>(*this));
-    wire(*this, part(UI(), "rateUS_btn"), rt::Handler::bind<&GameWinScreen::onRateUs>(*this));
-    wire(*this, part(UI(), "ach_btn"), rt::Handler::bind<&GameWinScreen::onAchievements>(*this));
+    wireHubButtons(UI());
     if (auto* main = dynamic_cast<Main*>(container()))
         for (const std::string& key : keys) main->unlockAchievement(key);
 }
@@ -68,9 +66,5 @@ void GameWinScreen::onPlayAgain() {
 void GameWinScreen::onSelect() {
     if (kit::MainScreen* main = container()) main->addScreen(std::make_unique<SelectionScreen>(movie()));
 }
-
-void GameWinScreen::onMoreGames() { sendService(*this, "SHOWMOREGAMES"); }
-void GameWinScreen::onRateUs() { sendService(*this, "RATEUS"); }
-void GameWinScreen::onAchievements() { sendService(*this, "ACHIEVEMENTS"); }
 
 }  // namespace bistrobuss

@@ -10,12 +10,6 @@ namespace bistrobuss {
 
 Main::Main(rt::Movie& movie) : MainScreen(movie, true) { setName("main"); }
 
-void Main::setPackageClass(kit::Host* pkgObj) { _pkgObj = pkgObj; }
-
-void Main::unlockAchievement(const std::string& key) {
-    if (_pkgObj) _pkgObj->unlockAchievement(key);
-}
-
 void Main::initMain() {
     addScreen(std::make_unique<StartScreen>(movie()));
     rt::LocalStore& store = movie().store(GameConstants::STAR_DATA);

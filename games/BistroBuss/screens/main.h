@@ -1,27 +1,17 @@
 #pragma once
-#include <string>
-
-#include "kit/host/host.h"
+#include "kit/host/host_relay.h"
 #include "kit/screens/main_screen.h"
 
 namespace bistrobuss {
 
 /// The module root: the main screen that shows the title first, opens the store, and relays
 /// achievement keys to the host while one is set.
-class Main : public kit::MainScreen, public kit::ModuleRoot {
+class Main : public kit::MainScreen, public kit::HostRelay {
 public:
     explicit Main(rt::Movie& movie);
 
-    /// Called once by the hub when the module has loaded; the title may already be showing.
-    void setPackageClass(kit::Host* pkgObj) override;
-    /// Forwarded only when a host is set; a module run alone drops its keys.
-    void unlockAchievement(const std::string& key);
-
 protected:
     void initMain() override;
-
-private:
-    kit::Host* _pkgObj = nullptr;  // the hub outlives every module it loads
 };
 
 }  // namespace bistrobuss

@@ -14,16 +14,14 @@
 #include "runtime/timeline/clip.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/driver_lines.h"
+#include "tests/support/module_fixture.h"
 
 namespace bistrobuss::test {
 
 /// The module started headless through the driver, alone or from the hub, with helpers that play it.
 /// Times given to at() are milliseconds from the start of the kissing phase (see awaitKissing()).
-struct BistroFixture : ::testing::Test {
-    std::ostringstream out;
+struct BistroFixture : test_support::ModuleFixture {
     std::filesystem::path dir = test_support::freshDir("bistro");
-    std::unique_ptr<app::Driver> driver;
-    std::string base = "loader.main.";  // where the module's screens are
     double kissStart = 0;
 
     /// A store file of the module, written before it starts.
@@ -31,48 +29,7 @@ struct BistroFixture : ::testing::Test {
         std::filesystem::create_directories(dir / "BistroBuss");
         std::ofstream(dir / "BistroBuss" / "starData.json") << json;
     }
-    void start(bool throughHub = false) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
-        app::HubFactory hub;
-        if (throughHub) {
-            hub = [](rt::Movie& m) { return hub::makeHub(m); };
-            base = "root.gameContainer.loader.main.";
-        } else {
-            o.module = "BistroBuss";
-        }
-        driver = std::make_unique<app::Driver>(o, hub, out);
-        if (!throughHub) run("wait 1");  // the load completes on the clock
-    }
-    void run(const std::string& lines) { test_support::runLines(*driver, lines); }
-    rt::Runtime& runtime() { return driver->session().runtime(); }
-    rt::DisplayObject* find(const std::string& path) { return runtime().stage().find(base + path); }
-    rt::Clip* clip(const std::string& path) { return dynamic_cast<rt::Clip*>(find(path)); }
-    int frame(const std::string& path) {
-        rt::Clip* c = clip(path);
-        return c ? c->currentFrame() : 0;
-    }
-    std::string text(const std::string& path) {
-        auto* t = dynamic_cast<rt::TextField*>(find(path));
-        return t ? t->text() : "<none>";
-    }
-    bool traced(const std::string& channel, const std::string& fragment) {
-        return runtime().trace().contains(channel, fragment);
-    }
-    size_t count(const std::string& channel, const std::string& fragment) {
-        size_t n = 0;
-        for (const auto& l : runtime().trace().channelLines(channel))
-            if (l.find(fragment) != std::string::npos) ++n;
-        return n;
-    }
-    /// The screen now shown (StartScreen, SelectionScreen, ...), or "" when none.
-    std::string screen() {
-        auto* main = dynamic_cast<rt::Container*>(runtime().stage().find(base.substr(0, base.size() - 1)));
-        if (!main) return "";
-        for (const auto& child : main->children())
-            if (child->onStage()) return child->name();
-        return "";
-    }
-    void tap(const std::string& path) { run("tap " + base + path); }
+    void start(bool throughHub = false) { startModule("BistroBuss", dir, KISSHUB_MODULES_DIR, throughHub); }
 
     /// From the title to the play screen of a level, through the instructions for the first.
     void toLevel(int level) {

@@ -8,15 +8,6 @@ namespace {
 
 using EntryTest = BistroFixture;
 
-// Lines of a channel that contain one of the fragments, in trace order, reduced to the fragment.
-std::vector<std::string> inOrder(rt::Runtime& runtime, const std::string& channel, const std::vector<std::string>& fragments) {
-    std::vector<std::string> out;
-    for (const auto& line : runtime.trace().channelLines(channel))
-        for (const auto& f : fragments)
-            if (line.find(f) != std::string::npos) out.push_back(f);
-    return out;
-}
-
 TEST_F(EntryTest, GameButtonSevenPlaysOneLevelWonAndOneLostThenLeavesAndReloadsAfresh) {
     start(true);
     run("random 0.25\nwait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.game7_btn\nwait 1");
@@ -31,7 +22,7 @@ TEST_F(EntryTest, GameButtonSevenPlaysOneLevelWonAndOneLostThenLeavesAndReloadsA
     ASSERT_EQ(screen(), "GameWinScreen");
     EXPECT_TRUE(traced("hub", "unlock-achievement key=\"ACH_22\""));
     EXPECT_EQ(count("hub", "unlock-achievement"), 1u);
-    EXPECT_EQ(inOrder(runtime(), "analytics", {"\"BZ - Start Game \"", "\"BZ - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
+    EXPECT_EQ(inOrder("analytics", {"\"BZ - Start Game \"", "\"BZ - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
                                                "\"BZ - Win (1)\" params={\"Property\":\"3 Star\"}"}),
               (std::vector<std::string>{"\"BZ - Start Game \"", "\"BZ - Start (1)\"", "\"Start Screen\"", "\"End Screen\"",
                                         "\"BZ - Win (1)\" params={\"Property\":\"3 Star\"}"}));
@@ -41,7 +32,7 @@ TEST_F(EntryTest, GameButtonSevenPlaysOneLevelWonAndOneLostThenLeavesAndReloadsA
     at(100000);  // the second level runs out of time
     ASSERT_EQ(screen(), "GameOverScreen");
     EXPECT_TRUE(traced("analytics", "event name=\"BZ - Lose (2)\""));
-    EXPECT_EQ(inOrder(runtime(), "service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
+    EXPECT_EQ(inOrder("service", {"SHOWTOPBANNER", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}),
               (std::vector<std::string>{"SHOWTOPBANNER", "HIDEYOYO", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO",
                                         "HIDEYOYO", "HIDEYOYO", "CHECKINTERSTITIAL", "SHOWYOYO"}))
         << "level select, play, win screen, next button, play, lose screen";

@@ -35,7 +35,17 @@ const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nfram
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
+    const std::string gs = kHosted + ".main.";
     return {
+        {"glass_smooch", 1,
+         {{"start", "random 0.1\nwait 1600"},
+          {"selection", "tap " + gs + "StartScreen.ui.start_btn\nwait 300"},
+          {"intro", "tap " + gs + "SelectionScreen.ui.t_1\nwait 1000"},
+          {"shuffle", "wait 3000"},
+          {"guess", "wait 13000", false, {".main.GameScreen.ui.hud_mc"}},
+          {"reaction", "tap " + gs + "GameScreen.ui.c_mc\nwait 500"},
+          {"level won", "wait 1200"},
+          {"level lost", "tap " + gs + "GameWinScreen.ui.mc.next_btn\nwait 14500\ntap " + gs + "GameScreen.ui.a_mc\nwait 1700"}}},
         {"Perky_Pemma", 5,
          {{"title", "wait 500"},
           {"level select", "tap " + pp + "btn_challenge\nframes 2"},

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "kit/screens/screen_calls.h"
+
+namespace glass_smooch {
+
+using kit::logEvent;
+using kit::makeUI;
+using kit::numberAfterUnderscore;
+using kit::part;
+using kit::sendService;
+using kit::wire;
+
+/// "(n)" with the level number, as the module's analytics texts end.
+inline std::string levelNumber(unsigned level) { return "(" + std::to_string(level) + ")"; }
+
+}  // namespace glass_smooch
