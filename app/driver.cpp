@@ -90,6 +90,10 @@ Driver::~Driver() = default;
 
 void Driver::print(const std::string& line) { out_ << line << '\n'; }
 
+void Driver::printDump(const std::string& line) {
+    out_ << rt::Trace::format({session_->runtime().now(), line, ""}) << '\n';  // the virtual time first, as in the trace
+}
+
 int Driver::run(std::istream& script, const std::string& scriptName) {
     std::string line;
     int number = 0;

@@ -34,6 +34,7 @@ private:
     rt::DisplayObject* resolve(const std::string& path, std::string& error);
     bool pointAt(const std::string& args, rt::Point& at, std::string& error);
     void print(const std::string& line);
+    void printDump(const std::string& line);
 
     SessionOptions options_;
     HubFactory hub_;

@@ -25,7 +25,8 @@ std::string describe(const rt::DisplayObject& o) {
     }
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) s += " text=" + rt::Trace::quote(t->text());
     if (auto* b = dynamic_cast<const rt::Bitmap*>(&o); b && b->pixels())
-        s += " bitmap=" + std::to_string(b->pixels()->width) + "x" + std::to_string(b->pixels()->height);
+        s += " bitmap=" + std::to_string(b->pixels()->width) + "x" + std::to_string(b->pixels()->height) +
+             (b->smoothing ? " smoothing" : "");
     s += " x=" + num(o.x()) + " y=" + num(o.y());
     if (!o.visible()) s += " hidden";
     if (o.alpha() != 1) s += " alpha=" + num(o.alpha());
@@ -36,15 +37,6 @@ void tree(const rt::DisplayObject& o, int depth, std::vector<std::string>& out) 
     out.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + describe(o));
     if (auto* c = dynamic_cast<const rt::Container*>(&o))
         for (const auto& child : c->children()) tree(*child, depth + 1, out);
-}
-
-const char* scaleMode(rt::ScaleMode m) {
-    switch (m) {
-        case rt::ScaleMode::ShowAll: return "showAll";
-        case rt::ScaleMode::ExactFit: return "exactFit";
-        case rt::ScaleMode::NoBorder: return "noBorder";
-        default: return "noScale";
-    }
 }
 
 const char* displayState(rt::DisplayState s) {
@@ -79,7 +71,7 @@ void Driver::addDumps() {
             if (!o) return false;
             std::vector<std::string> lines;
             tree(*o, 0, lines);
-            for (const auto& l : lines) print("dump tree " + l);
+            for (const auto& l : lines) printDump("dump tree " + l);
             return true;
         }
         if (what == "object") {
@@ -88,7 +80,7 @@ void Driver::addDumps() {
             rt::DisplayObject* o = resolve(path, e);
             if (!o) return false;
             rt::Rect b = o->bounds();
-            print("dump object " + o->path() + " " + describe(*o) + " scaleX=" + num(o->scaleX()) +
+            printDump("dump object " + o->path() + " " + describe(*o) + " scaleX=" + num(o->scaleX()) +
                   " scaleY=" + num(o->scaleY()) + " rotation=" + num(o->rotation()) + " width=" + num(o->width()) +
                   " height=" + num(o->height()) + " bounds=" + num(b.x) + "," + num(b.y) + "," + num(b.width) + "," +
                   num(b.height) + (o->mouseEnabled() ? "" : " no-presses"));
@@ -103,8 +95,8 @@ void Driver::addDumps() {
                 if (!s) break;
                 // Text that is not UTF-8 is shown as the store writes it, never thrown on.
                 auto text = [](const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
-                print("dump store " + movieName + " " + storeName + " memory=" + text(s->data()) + " disk=" + text(s->onDisk()) +
-                      " flushes=" + std::to_string(s->flushCount()));
+                printDump("dump store " + movieName + " " + storeName + " memory=" + text(s->data()) + " disk=" + text(s->onDisk()) +
+                          " flushes=" + std::to_string(s->flushCount()));
                 return true;
             }
             e = "no open store \"" + storeName + "\" in movie \"" + movieName + "\"";
@@ -112,15 +104,15 @@ void Driver::addDumps() {
         }
         if (what == "sounds") {
             for (const auto& p : rt.mixer().playing())
-                print("dump sound movie=" + rt::Trace::quote(p.movie) + " link=" + rt::Trace::quote(p.link) +
+                printDump("dump sound movie=" + rt::Trace::quote(p.movie) + " link=" + rt::Trace::quote(p.link) +
                       " from=" + num(p.start) + " volume=" + num(p.volume));
-            print("dump sounds global-volume=" + num(rt.mixer().globalVolume()));
+            printDump("dump sounds global-volume=" + num(rt.mixer().globalVolume()));
             return true;
         }
         if (what == "stage") {
             rt::Stage& s = rt.stage();
-            print("dump stage frameRate=" + num(s.frameRate()) + " size=" + num(s.stageWidth()) + "x" +
-                  num(s.stageHeight()) + " scaleMode=" + scaleMode(s.scaleMode) + " displayState=" +
+            printDump("dump stage frameRate=" + num(s.frameRate()) + " size=" + num(s.stageWidth()) + "x" +
+                  num(s.stageHeight()) + " scaleMode=" + rt::scaleModeName(s.scaleMode()) + " displayState=" +
                   displayState(s.displayState) + " inputMode=" +
                   (s.inputMode == rt::InputMode::Gesture ? "gesture" : "touchPoint") +
                   " focusRect=" + (s.stageFocusRect ? "on" : "off") + " tabChildren=" + (s.tabChildren ? "on" : "off"));
@@ -130,21 +122,21 @@ void Driver::addDumps() {
             for (const auto& alert : session_->platform().alerts().openAlerts()) {
                 std::string labels;
                 for (const auto& l : alert.labels) labels += (labels.empty() ? "" : ",") + rt::Trace::quote(l);
-                print("dump alert id=" + std::to_string(alert.id) + " title=" + rt::Trace::quote(alert.title) +
+                printDump("dump alert id=" + std::to_string(alert.id) + " title=" + rt::Trace::quote(alert.title) +
                       " message=" + rt::Trace::quote(alert.message) + " buttons=[" + labels + "]");
             }
             return true;
         }
         if (what == "monitors") {
             for (auto* m : session_->platform().reachability().monitors())
-                print("dump monitor " + std::to_string(m->number()) + (m->running() ? " running" : " stopped") +
+                printDump("dump monitor " + std::to_string(m->number()) + (m->running() ? " running" : " stopped") +
                       (m->available() ? " available" : " unavailable"));
             return true;
         }
         if (what == "requests") {
             if (auto* web = dynamic_cast<rt::ScriptedWebClient*>(&session_->platform().web().client()))
                 for (const auto& r : web->pending())
-                    print("dump request id=" + std::to_string(r.id) + " url=" + rt::Trace::quote(r.url));
+                    printDump("dump request id=" + std::to_string(r.id) + " url=" + rt::Trace::quote(r.url));
             return true;
         }
         e = "usage: dump tree [PATH] | object PATH | store MOVIE NAME | sounds | stage | requests | alerts | monitors";

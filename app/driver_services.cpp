@@ -2,6 +2,9 @@
 #include <sstream>
 
 #include "app/driver.h"
+#include "kit/host/host.h"
+#include "runtime/display/stage.h"
+#include "runtime/movie/movie.h"
 
 namespace app {
 
@@ -47,6 +50,52 @@ std::string after(const std::string& s, size_t n) {
 }  // namespace
 
 void Driver::addServiceCommands() {
+    add("service", [this](const std::string& a, std::string& e) {
+        bool known = false;
+        for (const char* type : kServiceEvents) known = known || a == type;
+        if (!known) {
+            e = "usage: service SHOWTOPBANNER|SHOWBOTBANNER|HIDEBANNER|CHECKINTERSTITIAL|SHOWMOREGAMES|RATEUS|FEEDBACK|"
+                "HIDEYOYO|SHOWYOYO|ACHIEVEMENTS";
+            return false;
+        }
+        rt::Runtime& rt = session_->runtime();
+        rt.enter([&] {
+            rt::Event event(a);
+            rt.stage().dispatchEvent(event);
+        });
+        return true;
+    });
+    add("host", [this](const std::string& a, std::string& e) {
+        auto w = split(a);
+        if (w.size() != 2 || w[0] != "unlock") {
+            e = "usage: host unlock KEY";
+            return false;
+        }
+        // The host is the hub's document object, which hands itself to every module it loads.
+        auto* host = dynamic_cast<kit::Host*>(session_->runtime().stage().childByName("root"));
+        if (!host) {
+            e = "no host: a module run alone has none";
+            return false;
+        }
+        session_->runtime().enter([&] { host->unlockAchievement(w[1]); });
+        return true;
+    });
+    add("fixture", [this](const std::string& a, std::string& e) {
+        auto w = split(a);
+        if (w.empty()) {
+            e = "usage: fixture NAME ARGS...";
+            return false;
+        }
+        std::vector<std::string> args(w.begin() + 1, w.end());
+        rt::Runtime& rt = session_->runtime();
+        std::optional<bool> answer;
+        rt.enter([&] {
+            for (const auto& m : rt.movies())
+                if ((answer = m->runFixtureCommand(w[0], args, e))) return;
+        });
+        if (!answer) e = "no loaded module answers \"fixture " + w[0] + "\"";
+        return answer.value_or(false);
+    });
     add("reach", [this](const std::string& a, std::string& e) {
         auto w = split(a);
         bool up = false;

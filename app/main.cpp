@@ -12,8 +12,10 @@
 #include "app/driver.h"
 #include "app/monkey.h"
 #include "app/front/window_app.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "services/hub_services_impl.h"
+#include "services/services_settings.h"
 
 namespace {
 
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     line.options.modulesDir = exeDir() / "modules";
     line.options.dataDir = userDataDir();
     line.options.warnings = &std::cerr;
+    line.options.settingKeys = hub::hubSettingKeys();
+    for (const auto& k : services::servicesSettingKeys()) line.options.settingKeys.push_back(k);
     if (auto error = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line)) {
         std::cerr << error->message << "\n";
         return error->exitCode;

@@ -5,12 +5,6 @@
 
 namespace app {
 
-namespace {
-constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER", "HIDEBANNER",   "CHECKINTERSTITIAL",
-                                          "SHOWMOREGAMES", "RATEUS",        "FEEDBACK",     "HIDEYOYO",
-                                          "SHOWYOYO",      "ACHIEVEMENTS"};
-}  // namespace
-
 Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(options)), hub_(std::move(hub)) {
     runtime_ = std::make_unique<rt::Runtime>(
         rt::RuntimeOptions{.dataDir = options_.dataDir, .modulesDir = options_.modulesDir, .seed = options_.seed});
@@ -18,7 +12,7 @@ Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(op
     runtime_->trace().setWarnings(options_.warnings);
     if (options_.traceKeep) runtime_->trace().setKeep(options_.traceKeep);
     else if (!options_.headless) runtime_->trace().setKeep(10000);  // a player's session runs for hours
-    runtime_->installPlatform(std::make_unique<rt::Platform>(*runtime_, rt::Platform::Def{.headless = options_.headless, .settingsFile = options_.settingsFile}));
+    runtime_->installPlatform(std::make_unique<rt::Platform>(*runtime_, rt::Platform::Def{.headless = options_.headless, .settingsFile = options_.settingsFile, .settingKeys = options_.settingKeys}));
 }
 
 Session::~Session() = default;

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/module/loader.h"
 #include "runtime/movie/runtime.h"
@@ -15,6 +16,7 @@ struct SessionOptions {
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;  // empty: built-in defaults
     std::filesystem::path modulesDir;
+    std::vector<rt::SettingKey> settingKeys;  // the hub's and the services' keys, beside the runtime's
     uint64_t seed = 1;
     std::string module;  // run this module alone, without the hub
     bool headless = true;
@@ -22,6 +24,11 @@ struct SessionOptions {
     std::ostream* warnings = nullptr;
     size_t traceKeep = 0;  // newest trace lines kept (a long run); 0: every line headless, 10000 in the window  // problems the user must hear of: a broken settings file, a store not written
 };
+
+/// The ten service events that modules send the hub on the stage.
+inline constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER", "HIDEBANNER", "CHECKINTERSTITIAL",
+                                                 "SHOWMOREGAMES", "RATEUS",        "FEEDBACK",   "HIDEYOYO",
+                                                 "SHOWYOYO",      "ACHIEVEMENTS"};
 
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.
 using HubFactory = std::function<std::unique_ptr<rt::DisplayObject>(rt::Movie& hub)>;

@@ -1,6 +1,7 @@
 #include "hub/package_class.h"
 
 #include "hub/art/hub_art.h"
+#include "hub/hub_settings.h"
 #include "hub/level_select.h"
 #include "kit/sound/sound_setting.h"
 #include "runtime/core/json_input.h"
@@ -157,7 +158,7 @@ void PackageClass::frameGameScreen() {
 void PackageClass::handleActivate() {
     rt::Analytics& analytics = platform().analytics();
     analytics.setEventLogging(false);
-    analytics.startSession(platform().settings().analyticsKey());
+    analytics.startSession(settingsOf(movie()).text(setting::kAnalyticsKey));
     setImmersive();
     runtime().mixer().setGlobalVolume(statics().muteStatus ? 1 : 0);
 }
@@ -168,7 +169,7 @@ void PackageClass::handleDeactivate() {
 }
 
 void PackageClass::checkNetConnection() {
-    auto monitor = platform().reachability().make(movie(), platform().settings().reachabilityProbe());
+    auto monitor = platform().reachability().make(movie(), settingsOf(movie()).text(setting::kReachabilityProbe));
     monitor->addEventListener(rt::ReachabilityMonitor::kStatus, rt::Handler::bind<&PackageClass::announceStatus>(*this));
     monitor->start();
     monitors_.push_back(std::move(monitor));

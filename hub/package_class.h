@@ -37,11 +37,6 @@ public:
     static constexpr std::array<const char*, 8> Name = {"0",           "Select - GS",  "Select - SW", "Select - HT",
                                                         "Select - SMO", "Select - PK", "Select - MBU", "Select - BZ"};
 
-    /// What the hub hands to push registration.
-    static constexpr const char* kPushApplicationId = "73";
-    static constexpr const char* kApplicationVersion = "1.0";
-    static constexpr const char* kPushEnvironment = "production";
-
     PackageClass(rt::Movie& movie, std::unique_ptr<HubServices> services);
     ~PackageClass() override;
 
@@ -53,6 +48,8 @@ public:
     static void showNetConnectionAlert(rt::Movie& movie);
     /// The configuration request's address.
     static std::string freqURL(rt::Movie& movie);
+    /// The more-games page: the configured root and the fixed tracking query.
+    static std::string moreGamesPage(rt::Movie& movie);
 
     // Hub service calls, class-level: they reach the hub through its single instance.
     static void showAdBanner(rt::Movie& movie, bool bottom);

@@ -1,12 +1,27 @@
 #include "hub/package_class.h"
 
+#include "hub/hub_settings.h"
+
 #include "runtime/display/stage.h"
 #include "runtime/movie/movie.h"
 #include "runtime/platform/banner_ads.h"
 
 namespace hub {
 
-std::string PackageClass::freqURL(rt::Movie& movie) { return movie.runtime().platform().settings().configurationUrl(); }
+namespace {
+// The tracking keys of the more-games page, the same for every deployment.
+constexpr std::string_view kMoreGamesQuery = "?utm_source=game&utm_medium=velvet_corridor_2_android&utm_campaign=android_more_games";
+}  // namespace
+
+std::string PackageClass::freqURL(rt::Movie& movie) {
+    const rt::Settings& s = settingsOf(movie);
+    return s.text(setting::kConfigServiceBase) + s.text(setting::kConfigServicePath) + "?" +
+           s.text(setting::kConfigGameIdKey) + "=" + s.text(setting::kConfigGameId);
+}
+
+std::string PackageClass::moreGamesPage(rt::Movie& movie) {
+    return settingsOf(movie).text(setting::kMoreGamesPage) + std::string(kMoreGamesQuery);
+}
 
 void PackageClass::showAdBanner(rt::Movie& movie, bool bottom) {
     PackageClass* hub = statics(movie).instance.get();
@@ -43,11 +58,13 @@ void PackageClass::onMoreGamesClick(rt::Event& event) {
     event.stopImmediatePropagation();
     if (!online()) return;
     platform().analytics().logEvent("More Games");
-    platform().application().openLink(platform().settings().moreGamesPage());
+    platform().application().openLink(moreGamesPage(movie()));
     services_->resetBadge();
 }
 
-std::string PackageClass::ratingPage() { return "market://details?id=air." + platform().application().applicationId(); }
+std::string PackageClass::ratingPage() {
+    return settingsOf(movie()).text(setting::kRatingPage) + platform().application().applicationId();
+}
 
 void PackageClass::onRateUsClick() {
     if (!online()) return;

@@ -11,6 +11,7 @@
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
 #include "runtime/platform/platform.h"
+#include "services/services_settings.h"
 
 namespace services {
 
@@ -55,7 +56,7 @@ AdHelper::Statics& AdHelper::statics(rt::Movie& movie) { return movie.state<Stat
 void AdHelper::createBanner(rt::Movie& movie, rt::Stage* stage, const std::string& unitId, rt::BannerSize size,
                             std::string_view vAlign, std::string_view hAlign) {
     rt::Platform& platform = platformOf(movie);
-    platform.video().start(platform.settings().videoPublisherId(), 0);  // no flags: its own interstitial fetching stays on
+    platform.video().start(platform.settings().text(setting::kVideoPublisherId), 0);  // no flags: its own interstitial fetching stays on
     if (!stage) return;
     Statics& s = statics(movie);
     s.stage = stage;
@@ -73,8 +74,9 @@ void AdHelper::createBanner(rt::Movie& movie, rt::Stage* stage, const std::strin
 
 void AdHelper::createInterstitial(rt::Movie& movie, const std::string& url) {
     Statics& s = statics(movie);
-    std::array<std::string, 3> links = platformOf(movie).settings().promotionLinks();
-    for (size_t n = 0; n < links.size(); ++n) s.crossPromotion[n] = hub::CrossPromotionEntry{.click_url = links[n]};
+    const rt::Settings& settings = platformOf(movie).settings();
+    for (size_t n = 0; n < setting::kPromotionLinks.size(); ++n)
+        s.crossPromotion[n] = hub::CrossPromotionEntry{.click_url = settings.text(setting::kPromotionLinks[n])};
     getInterstitialCount(movie, url);
 }
 

@@ -11,6 +11,7 @@
 #include "runtime/platform/platform.h"
 #include "runtime/platform/push.h"
 #include "runtime/store/local_store.h"
+#include "services/services_settings.h"
 
 namespace services {
 
@@ -90,7 +91,7 @@ void AndroidPNSHelper::initPNS(std::string appID, std::string appVersion, std::s
     platform.application().addEventListener(rt::events::kInvoke, rt::Handler::bind<&AndroidPNSHelper::onAppInvoke>(*this));
     platform.push().addEventListener(rt::Push::kPushOpened, rt::Handler::bind<&AndroidPNSHelper::onMessageReceived>(*this));
     platform.push().addEventListener(rt::Push::kPushToken, rt::Handler::bind<&AndroidPNSHelper::onPermissionGranted>(*this));
-    platform.push().registerSender(platform.settings().pushSenderNumber());
+    platform.push().registerSender(platform.settings().text(setting::kPushSenderNumber));
 }
 
 void AndroidPNSHelper::onAppInvoke(rt::InvokeEvent& invoke) {
@@ -106,7 +107,10 @@ void AndroidPNSHelper::onAppInvoke(rt::InvokeEvent& invoke) {
 
 void AndroidPNSHelper::onMessageReceived(rt::PushOpenedEvent& opened) {
     if (!opened.params || !opened.params->is_object()) return;
-    if (auto badge = opened.params->find("badge"); badge != opened.params->end() && carries(*badge)) setBadge(asText(*badge));
+    // Unlike an invocation's, a notification's badge is set whatever it holds: 0 and "" clear a count too.
+    auto badge = opened.params->find("badge");
+    if (badge == opened.params->end()) return;
+    setBadge(badge->is_null() ? std::nullopt : std::optional<std::string>(asText(*badge)));
 }
 
 void AndroidPNSHelper::onPermissionGranted(rt::TextEvent& token) {
@@ -126,7 +130,7 @@ void AndroidPNSHelper::onPermissionGranted(rt::TextEvent& token) {
 }
 
 void AndroidPNSHelper::registerDevice(const std::string& token) {
-    std::string url = runtime().platform().settings().deviceRegistrationUrl() + "?" + "&registration_id=" + encodeValue(token);
+    std::string url = deviceRegistrationUrl(runtime().platform().settings()) + "?" + "&registration_id=" + encodeValue(token);
     store_.data()["regId"] = token;
     store_.flush();
     if (!lastregId_.empty()) url += "&old_registration_id=" + encodeValue(lastregId_);

@@ -1,5 +1,6 @@
 #include "services/hub_services_impl.h"
 
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/movie/movie.h"
@@ -16,15 +17,17 @@ HubServicesImpl::~HubServicesImpl() = default;
 
 void HubServicesImpl::initPush() {
     pns_ = AndroidPNSHelper::getInstance(movie_);
-    pns_->initPNS(hub::PackageClass::kPushApplicationId, hub::PackageClass::kApplicationVersion,
-                  hub::PackageClass::kPushEnvironment);
+    const rt::Settings& settings = hub::settingsOf(movie_);
+    pns_->initPNS(settings.text(hub::setting::kPushApplicationId), settings.text(hub::setting::kApplicationVersion),
+                  settings.text(hub::setting::kPushEnvironment));
 }
 
 void HubServicesImpl::initAchievements() { AchievementManager::getInstance(movie_).init("android"); }
 
 void HubServicesImpl::createBanner(bool isPhone) {
-    const rt::Settings& settings = movie_.runtime().platform().settings();
-    AdHelper::createBanner(movie_, &movie_.runtime().stage(), isPhone ? settings.bannerUnitPhone() : settings.bannerUnitTablet(),
+    const rt::Settings& settings = hub::settingsOf(movie_);
+    AdHelper::createBanner(movie_, &movie_.runtime().stage(),
+                           settings.text(isPhone ? hub::setting::kBannerUnitPhone : hub::setting::kBannerUnitTablet),
                            rt::BannerAds::kStandardSize, AdHelper::ALIGN_TOP, AdHelper::ALIGN_CENTER);
     AdHelper::createInterstitial(movie_, hub::PackageClass::freqURL(movie_));
     AdHelper::loadBanner(movie_);

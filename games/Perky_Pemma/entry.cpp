@@ -1,24 +1,14 @@
 // The lane-running module's one entry point: registers its library and makes its root.
-#include <exception>
-
 #include "games/Perky_Pemma/screens/perky_library.h"
 #include "runtime/module/module_entry.h"
 #include "runtime/movie/movie.h"
 
 KISSHUB_MODULE_ENTRY {
-    try {
-        perky_pemma::registerLibrary(context->movie->library());
-        context->root = perky_pemma::makeDocumentClass(*context->movie);
-        if (!context->root) {
-            context->error = "no DocumentClass in the library";
-            return 1;
-        }
-        return 0;
-    } catch (const std::exception& e) {
-        context->error = e.what();
-        return 1;
-    } catch (...) {
-        context->error = "unknown failure";
-        return 1;
-    }
+    return rt::buildModuleRoot(
+        context,
+        [](rt::Movie& movie) {
+            perky_pemma::registerLibrary(movie.library());
+            return perky_pemma::makeDocumentClass(movie);
+        },
+        "no DocumentClass in the library");
 }

@@ -94,11 +94,11 @@ rt::ClipDef crossPromotionArt() {
     return def;
 }
 
+// The holder has no art of its own: an empty tile (placeholder hidden, no image) offers nothing to tap.
 rt::ClipDef promotionHolderArt() {
     return {.className = "PromotionHolder",
             .frameCount = 1,
             .placed = {{.name = "mc", .art = rt::RectArt{220, 150, 0xF6D8E6FF, 0xC07090FF}}},
-            .art = rt::RectArt{220, 150, 0xFFFFFF20},
             .stopped = true};
 }
 

@@ -9,7 +9,7 @@ MainScreen::MainScreen(rt::Movie& movie, bool useShowAllScale) : BaseScreen(movi
 void MainScreen::initialize() {
     if (rt::Stage* s = stage()) {
         s->stageFocusRect = false;
-        if (useShowAllScale_) s->scaleMode = rt::ScaleMode::ShowAll;
+        if (useShowAllScale_) s->setScaleMode(rt::ScaleMode::ShowAll);
         s->tabChildren = false;
     }
     initMain();

@@ -36,6 +36,11 @@ inline std::unique_ptr<rt::Clip> makeUI(rt::Movie& movie, std::string_view class
 /// A child clip by dotted path, null when the current frames do not hold it (or there is no parent).
 inline rt::Clip* part(const rt::Container* in, std::string_view path) { return in ? in->child<rt::Clip>(path) : nullptr; }
 
+/// A clip moved to a frame and stopped there; an absent clip is skipped.
+inline void show(rt::Clip* clip, int frame) {
+    if (clip) clip->gotoAndStop(frame);
+}
+
 /// The number after the last underscore of a name ("t_2" → 2, "item_3" → 3); -1 without one.
 inline int numberAfterUnderscore(std::string_view name) {
     auto at = name.rfind('_');

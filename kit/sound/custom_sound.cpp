@@ -20,7 +20,7 @@ void CustomSound::playSound() {
 }
 
 void CustomSound::start(double fromMs) {
-    rt::SoundChannel* channel = runtime().mixer().play(movie(), soundObj_, fromMs, soundVolume_);
+    rt::SoundChannel* channel = runtime().mixer().play(movie(), soundObj_, fromMs, soundVolume_, 0, loop_);
     refused_ = channel == nullptr;
     soundChannel_ = channel;
     if (channel) channel->addEventListener(rt::events::kSoundComplete, onComplete_);

@@ -1,5 +1,6 @@
 #include "runtime/core/trace.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -44,9 +45,15 @@ std::string Trace::format(const Line& line) {
 }
 
 std::string Trace::number(double value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    return buf;
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.4f", value);
+    std::string out = buf;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    if (out == "-0") out = "0";
+    return out;
 }
 
 std::string Trace::quote(std::string_view text) {

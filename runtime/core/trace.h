@@ -34,7 +34,7 @@ public:
 
     static std::string format(const Line& line);
     static std::string quote(std::string_view text);  // JSON string literal
-    static std::string number(double value);          // shortest plain form: 320, 0.5, 41.6667
+    static std::string number(double value);          // plain, at most 4 decimals: 320, 0.5, 41.6667, 0
     static const char* flag(bool value) { return value ? "true" : "false"; }
 
 private:

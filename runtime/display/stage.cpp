@@ -57,9 +57,24 @@ Stage::Stage(Movie& systemMovie) : Container(systemMovie) {
     setName("stage");
 }
 
+const char* scaleModeName(ScaleMode mode) {
+    switch (mode) {
+        case ScaleMode::ShowAll: return "showAll";
+        case ScaleMode::ExactFit: return "exactFit";
+        case ScaleMode::NoBorder: return "noBorder";
+        default: return "noScale";
+    }
+}
+
 void Stage::setFrameRate(double rate) {
     frameRate_ = rate < 0 ? 0 : rate;
+    runtime().trace().write("stage", "frame-rate " + Trace::number(frameRate_));
     runtime().frameRateChanged();
+}
+
+void Stage::setScaleMode(ScaleMode mode) {
+    scaleMode_ = mode;
+    runtime().trace().write("stage", std::string("scale-mode ") + scaleModeName(mode));
 }
 
 DisplayObject* Stage::hitTarget(Point stagePoint) const {

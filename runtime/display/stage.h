@@ -9,6 +9,8 @@ enum class ScaleMode { NoScale, ShowAll, ExactFit, NoBorder };
 enum class DisplayState { Normal, FullScreen, FullScreenInteractive };
 enum class InputMode { TouchPoint, Gesture };
 
+[[nodiscard]] const char* scaleModeName(ScaleMode mode);  // "noScale", "showAll", "exactFit", "noBorder"
+
 /// The root of the display list and its stage-wide settings.
 class Stage : public Container {
 public:
@@ -22,7 +24,8 @@ public:
     void setStageSize(double w, double h) { stageWidth_ = w; stageHeight_ = h; }
     double fullScreenWidth = 1280, fullScreenHeight = 800;
 
-    ScaleMode scaleMode = ScaleMode::NoScale;
+    [[nodiscard]] ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode mode);
     DisplayState displayState = DisplayState::Normal;
     InputMode inputMode = InputMode::TouchPoint;
     bool stageFocusRect = true;
@@ -38,6 +41,7 @@ public:
 
 private:
     double frameRate_ = 24;
+    ScaleMode scaleMode_ = ScaleMode::NoScale;
     double stageWidth_ = 1024, stageHeight_ = 768;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,22 @@ struct ModuleContext {
 };
 
 using ModuleEntry = int (*)(ModuleContext*) noexcept;
+
+/// The body of an entry point: `build(movie)` registers the module's library and returns its root.
+/// No root, or an exception, becomes the context's error and a non-zero status; nothing escapes.
+template <class Build>
+int buildModuleRoot(ModuleContext* context, Build&& build, const char* noRoot) noexcept {
+    try {
+        context->root = build(*context->movie);
+        if (context->root) return 0;
+        context->error = noRoot;
+    } catch (const std::exception& e) {
+        context->error = e.what();
+    } catch (...) {
+        context->error = "unknown failure while building the root";
+    }
+    return 1;
+}
 inline constexpr const char* kModuleEntryName = "kisshub_module_main";
 
 }  // namespace rt

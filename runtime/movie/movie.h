@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/core/object.h"
 #include "runtime/movie/library.h"
@@ -50,6 +54,14 @@ public:
     }
     void clearState() { state_.clear(); }
 
+    /// A driver command of this movie that sets up a test fixture (`fixture NAME ARGS...`): it
+    /// answers true, or false with a message. Kept only in a headless run, so nothing of it exists
+    /// in the window; gone with the movie. A second command of one name replaces the first.
+    using FixtureCommand = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+    void addFixtureCommand(std::string name, FixtureCommand command);
+    /// Runs this movie's command of that name; none when it has no such command.
+    std::optional<bool> runFixtureCommand(const std::string& name, const std::vector<std::string>& args, std::string& error);
+
     /// The load reports of a loaded module's movie; null for the hub and the system movie.
     [[nodiscard]] LoaderInfo* loaderInfo() const { return loaderInfo_; }
     void setLoaderInfo(LoaderInfo* info) { loaderInfo_ = info; }
@@ -61,6 +73,7 @@ private:
     StoreSet stores_;
     std::unordered_map<std::type_index, Holder> state_;
     LoaderInfo* loaderInfo_ = nullptr;
+    std::map<std::string, FixtureCommand, std::less<>> fixtures_;
 };
 
 }  // namespace rt

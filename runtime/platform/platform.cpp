@@ -7,8 +7,10 @@
 
 namespace rt {
 
-Platform::Platform(Runtime& runtime, Def def) : def_(std::move(def)) {
-    if (!def_.settingsFile.empty()) settings_ = Settings::load(def_.settingsFile, runtime.trace());
+Platform::Platform(Runtime& runtime, Def def)
+    : def_(std::move(def)),
+      settings_(def_.settingsFile.empty() ? Settings(def_.settingKeys)
+                                          : Settings::load(def_.settingsFile, runtime.trace(), def_.settingKeys)) {
     Stage& stage = runtime.stage();
     stage.fullScreenWidth = settings_.fullScreenWidth();
     stage.fullScreenHeight = settings_.fullScreenHeight();

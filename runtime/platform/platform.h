@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "runtime/app/application.h"
 #include "runtime/platform/analytics.h"
@@ -25,6 +26,7 @@ public:
     struct Def {
         bool headless = true;                 // scripted web, reachability and stand-in answers
         std::filesystem::path settingsFile;   // empty: the built-in defaults
+        std::vector<SettingKey> settingKeys;  // the keys of the layers above, beside the runtime's own
     };
     Platform(Runtime& runtime, Def def);
     ~Platform();

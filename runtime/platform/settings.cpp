@@ -1,5 +1,6 @@
 #include "runtime/platform/settings.h"
 
+#include <cassert>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -16,34 +17,14 @@ using nlohmann::json;
 constexpr std::string_view kChannel = "settings";
 
 // Placeholder hosts are reserved example domains; a deployment names its own in the settings file.
-json defaults() {
-    return {
-        {"configServiceBase", "https://config.example.com"},
-        {"configServicePath", "/games/init"},
-        {"configGameIdKey", "game_id"},
-        {"configGameId", "wnz3_android"},
-        {"deviceRegistrationBase", "https://devices.example.net"},
-        {"deviceRegistrationPath", "/android_devices/add"},
-        {"reachabilityProbe", "https://www.example.org/"},
-        {"bannerUnitPhone", "5d1c9e7a0b3f4628a1e7c0d9b2f64a13"},
-        {"bannerUnitTablet", "2b6e0f8d94c1437aa5d2e6f01c9b8e47"},
-        {"videoPublisherId", "71c4e0a8f2d95b36e1a7c8f04d2b9e65"},
-        {"pushSenderNumber", "250847193516"},
-        {"analyticsKey", "MBKTFJNCPVGLZ84H2SYD"},
-        {"applicationId", "com.example.kisshub"},
-        {"moreGamesPage",
-         "https://games.example.com/?utm_source=game&utm_medium=velvet_corridor_2_android&utm_campaign=android_more_games"},
-        {"promotionLink1", "https://store.example.com/apps/details?id=com.example.game1"},
-        {"promotionLink2", "https://store.example.com/apps/details?id=com.example.game2"},
-        {"promotionLink3", "https://store.example.com/apps/details?id=com.example.game3"},
-        {"achievementIdPrefix", "CgkIexample00EAI"},
-        {"alertsSupported", true},
-        {"immersiveSupported", true},
-        {"fullScreenWidth", 1280},
-        {"fullScreenHeight", 720},
-        {"dpi", 320},
-    };
-}
+const std::vector<SettingKey> kRuntimeKeys = {
+    {"applicationId", "com.example.kisshub", "the platform application id; the store rating page is made from it"},
+    {"alertsSupported", true, "whether the device shows native alerts"},
+    {"immersiveSupported", true, "whether the device has the immersive full-screen mode"},
+    {"fullScreenWidth", 1280, "the device's full-screen width in pixels"},
+    {"fullScreenHeight", 720, "the device's full-screen height in pixels"},
+    {"dpi", 320, "the screen's dots per inch"},
+};
 
 constexpr double kLargestNumber = 100000;  // sizes and densities; larger ones overflow what they are turned into
 
@@ -67,10 +48,20 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
 
 }  // namespace
 
-Settings::Settings() : values_(defaults()) {}
+Settings::Settings() : Settings(std::vector<SettingKey>{}) {}
 
-Settings Settings::load(const std::filesystem::path& file, Trace& trace) {
-    Settings settings;
+Settings::Settings(const std::vector<SettingKey>& more) : values_(json::object()) {
+    for (const auto* keys : {&kRuntimeKeys, &more})
+        for (const SettingKey& k : *keys) {
+            assert(!values_.contains(k.key) && "a key is declared once");
+            values_[k.key] = k.fallback;
+        }
+}
+
+const std::vector<SettingKey>& Settings::runtimeKeys() { return kRuntimeKeys; }
+
+Settings Settings::load(const std::filesystem::path& file, Trace& trace, const std::vector<SettingKey>& more) {
+    Settings settings(more);
     std::string subject = "file=" + Trace::quote(file.string());
     std::optional<std::string> text = readText(file);
     if (!text) {
@@ -111,18 +102,26 @@ void Settings::merge(const json& values, Trace& trace) {
     }
 }
 
-std::string Settings::configurationUrl() const {
-    return configServiceBase() + configServicePath() + "?" + configGameIdKey() + "=" + configGameId();
-}
-
-std::string Settings::deviceRegistrationUrl() const { return deviceRegistrationBase() + deviceRegistrationPath(); }
-
-std::array<std::string, 3> Settings::promotionLinks() const {
-    return {text("promotionLink1"), text("promotionLink2"), text("promotionLink3")};
+const json* Settings::find(std::string_view key) const {
+    auto it = values_.find(key);
+    assert(it != values_.end() && "a setting is declared before it is read");
+    return it == values_.end() ? nullptr : &*it;
 }
 
 const std::string& Settings::text(std::string_view key) const {
-    return values_.at(key).get_ref<const std::string&>();
+    static const std::string kNone;
+    const json* v = find(key);
+    return v && v->is_string() ? v->get_ref<const std::string&>() : kNone;
+}
+
+bool Settings::flag(std::string_view key) const {
+    const json* v = find(key);
+    return v && v->is_boolean() && v->get<bool>();
+}
+
+double Settings::number(std::string_view key) const {
+    const json* v = find(key);
+    return v && v->is_number() ? v->get<double>() : 0;
 }
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,56 +10,51 @@ namespace rt {
 
 class Trace;
 
-/// Every address, id and key the app uses, with built-in defaults that a settings file overrides
-/// key by key. Trace lines name keys, never values, so the secrets stay out of the trace.
+/// One setting: its key, its built-in default (which also fixes the kind of value the key takes:
+/// text, true or false, or a number from 1 to 100000) and what it is for.
+struct SettingKey {
+    std::string key;
+    nlohmann::json fallback;
+    std::string meaning;
+};
+
+/// The addresses, ids and keys of a run, with built-in defaults that a settings file overrides key
+/// by key. The runtime declares the device's own keys; the layers above it bring theirs (the hub's
+/// and the services'), so the runtime knows no game and no service. Trace lines name keys, never
+/// values, so the secrets stay out of the trace.
 class Settings {
 public:
-    Settings();  // the built-in defaults
+    Settings();  // the runtime's keys with their defaults
+    explicit Settings(const std::vector<SettingKey>& more);  // the runtime's and these
 
     /// The defaults overlaid by a JSON object file; an unreadable or broken file leaves the defaults.
-    static Settings load(const std::filesystem::path& file, Trace& trace);
+    static Settings load(const std::filesystem::path& file, Trace& trace, const std::vector<SettingKey>& more = {});
     /// Overlays the known keys of a JSON object; an unknown key or a value of the wrong kind is
     /// traced and skipped, keeping what was there.
     void merge(const nlohmann::json& values, Trace& trace);
 
-    // The game-configuration request: base + path + "?" + query key + "=" + game id.
-    [[nodiscard]] const std::string& configServiceBase() const { return text("configServiceBase"); }
-    [[nodiscard]] const std::string& configServicePath() const { return text("configServicePath"); }
-    [[nodiscard]] const std::string& configGameIdKey() const { return text("configGameIdKey"); }
-    [[nodiscard]] const std::string& configGameId() const { return text("configGameId"); }
-    [[nodiscard]] std::string configurationUrl() const;
+    /// The runtime's own keys: the device profile and the platform application id.
+    static const std::vector<SettingKey>& runtimeKeys();
 
-    // The device-registration service: its own base address, distinct from the configuration service's.
-    [[nodiscard]] const std::string& deviceRegistrationBase() const { return text("deviceRegistrationBase"); }
-    [[nodiscard]] const std::string& deviceRegistrationPath() const { return text("deviceRegistrationPath"); }
-    [[nodiscard]] std::string deviceRegistrationUrl() const;
+    /// A declared key's value; reading a key nobody declared is a program error (empty, false, 0).
+    [[nodiscard]] const std::string& text(std::string_view key) const;
+    [[nodiscard]] bool flag(std::string_view key) const;
+    [[nodiscard]] double number(std::string_view key) const;
+    [[nodiscard]] bool declared(std::string_view key) const { return values_.contains(key); }
 
-    [[nodiscard]] const std::string& reachabilityProbe() const { return text("reachabilityProbe"); }
-    [[nodiscard]] const std::string& bannerUnitPhone() const { return text("bannerUnitPhone"); }
-    [[nodiscard]] const std::string& bannerUnitTablet() const { return text("bannerUnitTablet"); }
-    [[nodiscard]] const std::string& videoPublisherId() const { return text("videoPublisherId"); }  // secret
-    [[nodiscard]] const std::string& pushSenderNumber() const { return text("pushSenderNumber"); }  // secret
-    [[nodiscard]] const std::string& analyticsKey() const { return text("analyticsKey"); }          // secret
-    /// The platform application id; the store rating page is made from it.
-    [[nodiscard]] const std::string& applicationId() const { return text("applicationId"); }
-    [[nodiscard]] const std::string& moreGamesPage() const { return text("moreGamesPage"); }
-    /// The store pages of the three cross-promotion entries until the first configuration reply.
-    [[nodiscard]] std::array<std::string, 3> promotionLinks() const;
-    /// The 16 characters that the game service's achievement ids share.
-    [[nodiscard]] const std::string& achievementIdPrefix() const { return text("achievementIdPrefix"); }
-
-    [[nodiscard]] bool alertsSupported() const { return values_.at("alertsSupported").get<bool>(); }
-    [[nodiscard]] bool immersiveSupported() const { return values_.at("immersiveSupported").get<bool>(); }
-
+    [[nodiscard]] bool alertsSupported() const { return flag("alertsSupported"); }
+    [[nodiscard]] bool immersiveSupported() const { return flag("immersiveSupported"); }
     // The device profile: the full-screen size in pixels and the screen's dots per inch.
-    [[nodiscard]] double fullScreenWidth() const { return values_.at("fullScreenWidth").get<double>(); }
-    [[nodiscard]] double fullScreenHeight() const { return values_.at("fullScreenHeight").get<double>(); }
-    [[nodiscard]] int dpi() const { return static_cast<int>(values_.at("dpi").get<double>()); }
+    [[nodiscard]] double fullScreenWidth() const { return number("fullScreenWidth"); }
+    [[nodiscard]] double fullScreenHeight() const { return number("fullScreenHeight"); }
+    [[nodiscard]] int dpi() const { return static_cast<int>(number("dpi")); }
+    /// The platform application id that the application descriptor declares.
+    [[nodiscard]] const std::string& applicationId() const { return text("applicationId"); }
 
 private:
-    [[nodiscard]] const std::string& text(std::string_view key) const;
+    const nlohmann::json* find(std::string_view key) const;
 
-    nlohmann::json values_;  // every key is always present, with a value of its default's kind
+    nlohmann::json values_;  // every declared key is always present, with a value of its default's kind
 };
 
 }  // namespace rt

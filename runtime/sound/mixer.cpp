@@ -48,7 +48,7 @@ void SoundChannel::complete() {
 
 Mixer::~Mixer() = default;
 
-SoundChannel* Mixer::play(Movie& movie, const SoundDef& sound, double startMs, double volume, int loops) {
+SoundChannel* Mixer::play(Movie& movie, const SoundDef& sound, double startMs, double volume, int loops, bool loop) {
     if (failNext_) {
         failNext_ = false;
         runtime_.trace().write("sound", "no-channel movie=" + Trace::quote(movie.name()) + " link=" + Trace::quote(sound.name));
@@ -57,7 +57,8 @@ SoundChannel* Mixer::play(Movie& movie, const SoundDef& sound, double startMs, d
     channels_.push_back(std::make_unique<SoundChannel>(movie, *this, sound, startMs, volume, loops));
     SoundChannel& c = *channels_.back();
     runtime_.trace().write("sound", "start movie=" + Trace::quote(movie.name()) + " link=" + Trace::quote(sound.name) +
-                                        " from=" + num(c.startPosition()) + " volume=" + num(volume));
+                                        " from=" + num(c.startPosition()) + " volume=" + num(volume) +
+                                        " loop=" + Trace::flag(loop || loops > 0));
     return &c;
 }
 

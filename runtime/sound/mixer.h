@@ -55,8 +55,10 @@ public:
     explicit Mixer(Runtime& runtime) : runtime_(runtime) {}
     ~Mixer();
 
-    /// Plays from a position with a volume; null when no channel is available.
-    SoundChannel* play(Movie& movie, const SoundDef& sound, double startMs = 0, double volume = 1, int loops = 0);
+    /// Plays from a position with a volume; null when no channel is available. `loop` tells the
+    /// trace that the caller starts the sound again each time it completes.
+    SoundChannel* play(Movie& movie, const SoundDef& sound, double startMs = 0, double volume = 1, int loops = 0,
+                       bool loop = false);
     /// For tests: the next play returns null.
     void failNextPlay() { failNext_ = true; }
 

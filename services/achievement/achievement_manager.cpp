@@ -8,6 +8,7 @@
 #include "services/achievement/handlers/amazon_ach.h"
 #include "services/achievement/handlers/android_ach.h"
 #include "services/achievement/handlers/apple_ach.h"
+#include "services/services_settings.h"
 
 namespace services {
 
@@ -34,7 +35,7 @@ bool marked(const json& record) {
 std::optional<AchievementEntry> AchievementManager::entry(std::string_view key, const rt::Settings& settings) {
     for (size_t n = 0; n < kTable.size(); ++n)
         if (kTable[n].key == key)
-            return AchievementEntry{.android = settings.achievementIdPrefix() + base64Byte(static_cast<unsigned>(n)),
+            return AchievementEntry{.android = settings.text(setting::kAchievementIdPrefix) + base64Byte(static_cast<unsigned>(n)),
                                     .name = std::string(kTable[n].title)};
     return std::nullopt;
 }

@@ -76,6 +76,29 @@ TEST_F(DriverTest, NumbersInCommandsAreFiniteAndInRangeOrTheLineFails) {
     EXPECT_EQ(run("wait 0\nframes 0\npress 1000000 -1000000\n"), 0) << "the bounds themselves are allowed";
 }
 
+TEST_F(DriverTest, FixtureServiceAndHostCommandsActAsTheModuleWouldOrFailClearly) {
+    struct Case { std::string line; int code; std::string seen; };
+    for (const Case& c : {Case{"fixture note two words", 0, "fixture note two words"},
+                          Case{"fixture note", 2, "note what?"},
+                          Case{"fixture place geek 10 second left", 2, "no loaded module answers \"fixture place\""},
+                          Case{"fixture", 2, "usage: fixture NAME"},
+                          Case{"service SHOWYOYO", 0, "service unserved type=\"SHOWYOYO\""},
+                          Case{"service PING", 2, "usage: service SHOWTOPBANNER|"},
+                          Case{"host unlock ACH_1", 2, "no host: a module run alone has none"},
+                          Case{"host lock ACH_1", 2, "usage: host unlock KEY"}}) {
+        out.str("");
+        testing::internal::CaptureStderr();
+        int code = run("wait 1\n" + c.line + "\n");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code) << c.line << "\n" << err;
+        EXPECT_NE((c.code ? err : out.str()).find(c.seen), std::string::npos) << c.line << "\n" << err << out.str();
+    }
+    out.str("");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("fixture note early\n"), 2) << "before the load there is no module to answer";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no loaded module answers"), std::string::npos);
+}
+
 TEST_F(DriverTest, ScriptErrorsStopTheRunButTheAppExitsCleanly) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(run("wait 1\nwait soon\nwait 1\n"), 2);

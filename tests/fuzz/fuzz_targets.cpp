@@ -17,6 +17,7 @@
 #include "runtime/web/image_decoder.h"
 #include "services/ad_helper.h"
 #include "services/android_pns_helper.h"
+#include "services/services_settings.h"
 
 namespace fuzz {
 
@@ -71,10 +72,14 @@ struct SettingsTarget {
     void operator()(std::string_view input) const {
         writeFile(file, input);
         rt::Trace trace;
-        rt::Settings s = rt::Settings::load(file, trace);
+        const std::vector<rt::SettingKey>& keys = services::servicesSettingKeys();
+        rt::Settings s = rt::Settings::load(file, trace, keys);
         check(s.dpi() >= 1 && s.dpi() <= 100000, "dpi out of range");
         check(s.fullScreenWidth() >= 1 && s.fullScreenHeight() >= 1, "screen size out of range");
-        (void)s.configurationUrl(), (void)s.deviceRegistrationUrl(), (void)s.promotionLinks(), (void)s.alertsSupported();
+        for (const rt::SettingKey& k : keys)
+            if (k.fallback.is_number()) check(s.number(k.key) >= 1 && s.number(k.key) <= 100000, k.key + " out of range");
+            else if (k.fallback.is_string()) (void)s.text(k.key);
+            else (void)s.flag(k.key);
     }
 };
 
@@ -83,7 +88,7 @@ struct App {
     explicit App(const fs::path& dir) {
         runtime = std::make_unique<rt::Runtime>(rt::RuntimeOptions{.dataDir = dir});
         runtime->trace().setKeep(1000);
-        runtime->installPlatform(std::make_unique<rt::Platform>(*runtime, rt::Platform::Def{.headless = true}));
+        runtime->installPlatform(std::make_unique<rt::Platform>(*runtime, rt::Platform::Def{.headless = true, .settingKeys = services::servicesSettingKeys()}));
         movie = &runtime->createMovie("hub");
         pns = services::AndroidPNSHelper::getInstance(*movie);
         pns->initPNS("73", "1.0", "production");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/sound/mixer.h"
@@ -57,7 +58,7 @@ struct HubFixture : ::testing::Test {
         std::ofstream(dir / "hub" / "LevelData.json") << json;
     }
     void start() {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES};
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES, .settingKeys = hubSettingKeys()};
         if (std::filesystem::exists(dir / "settings.json")) o.settingsFile = dir / "settings.json";
         driver = std::make_unique<app::Driver>(o, [this](rt::Movie& m) {
             auto made = std::make_unique<RecordingServices>(calls);

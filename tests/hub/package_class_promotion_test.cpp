@@ -92,6 +92,12 @@ TEST_F(Promotion, EachTileShowsItsImageAndAClickOpensItsEntry) {
     answer("https://img.example.com/1.png", image(10));
     answer("https://img.example.com/3.png", image(30));
     EXPECT_EQ(tiles(), "image 10, image 20, image 30");
+    run("wait 0.25\ndump tree root.levelSelect.firstScreen.cp_mc.holder_0");
+    char at[32];
+    std::snprintf(at, sizeof at, "%.1f", runtime().now());
+    EXPECT_NE(out.str().find(std::string(at) + " dump tree holder_0 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(std::string(at) + " dump tree   ? bitmap=10x1 smoothing x=0 y=0"), std::string::npos)
+        << out.str();
     run("tap root.levelSelect.firstScreen.cp_mc.holder_1.#1");  // on the image: the holder hears it
     EXPECT_EQ(links(), std::vector<std::string>{"https://two.example.com"});
     EXPECT_TRUE(traced("analytics", R"(event name="Also Play 2" params={"Property":"c2"})"));
@@ -125,12 +131,25 @@ TEST_F(Promotion, OfflineTilesKeepThePlaceholdersAndAskForAConnectionUntilItCome
     EXPECT_EQ(tiles(), "placeholder, placeholder, placeholder") << "nothing loads before the next fill";
 }
 
-TEST_F(Promotion, ATileWithoutAddressLogsItsClickAndOpensNothing) {
+TEST_F(Promotion, AnEmptyTileTakesNoTap) {
     start();
-    run("wait 5000\nreach 1 yes\ntap root.tap_click\ntap root.levelSelect.firstScreen.cp_mc.holder_2");
+    recorder->entries = three;
+    run("wait 5000\nreach 1 yes\ntap root.tap_click");
+    ASSERT_TRUE(web().fail(web().pending()[0].id, 404, "not found"));  // tile 0 failed, tiles 1 and 2 not loaded yet
+    run("wait 1");
+    ASSERT_EQ(tiles(), "empty, empty, empty");
+    for (int n = 0; n < 3; ++n) {
+        rt::Point centre = holder(n).localToGlobal({110, 75});
+        rt::DisplayObject* hit = runtime().stage().hitTarget(centre);
+        EXPECT_TRUE(hit != &holder(n) && !(hit && holder(n).contains(*hit))) << "tile " << n << " hit " << (hit ? hit->path() : "");
+        std::string error;
+        EXPECT_FALSE(driver->execute("tap root.levelSelect.firstScreen.cp_mc.holder_" + std::to_string(n), error)) << n;
+        run("press " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\nrelease " + std::to_string(centre.x) +
+            " " + std::to_string(centre.y));
+    }
     EXPECT_TRUE(links().empty());
-    EXPECT_TRUE(traced("link", "empty-address-ignored"));
-    EXPECT_TRUE(traced("analytics", R"(event name="Also Play 3" params={"Property":""})"));
+    EXPECT_FALSE(traced("analytics", "Also Play"));
+    EXPECT_FALSE(traced("link", "empty-address-ignored"));
 }
 
 TEST_F(Promotion, ImagesOfALevelSelectThatWasLeftAreDropped) {

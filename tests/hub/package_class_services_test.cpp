@@ -39,7 +39,8 @@ TEST_F(HubServiceCalls, TheTenServiceEventsOnlineAndOffline) {
         std::vector<std::string> links;
         bool alert;
     };
-    const std::string more = rt::Settings().moreGamesPage();
+    const std::string more =
+        "https://games.example.com/?utm_source=game&utm_medium=velvet_corridor_2_android&utm_campaign=android_more_games";
     const std::string rate = "market://details?id=air.com.example.kisshub";
     std::vector<Case> cases;
     for (bool online : {true, false}) {
@@ -75,6 +76,28 @@ TEST_F(HubServiceCalls, TheTenServiceEventsOnlineAndOffline) {
             EXPECT_EQ(hub().placed("gs_StickerLoader")->visible(), c.type == "SHOWYOYO");
         }
     }
+}
+
+TEST_F(HubServiceCalls, TheHubsAddressesComeFromTheSettingsAndTheMoreGamesQueryIsAlwaysAppended) {
+    writeSettings(R"({"moreGamesPage": "https://more.example.net/list/", "ratingPage": "store://rate?app=",
+                      "reachabilityProbe": "https://probe.example.net/", "configServiceBase": "https://cfg.example.net",
+                      "configGameId": "other_id"})");
+    toGame(true);
+    send("SHOWMOREGAMES");
+    send("RATEUS");
+    EXPECT_EQ(driver->session().platform().application().openedLinks(),
+              (std::vector<std::string>{
+                  "https://more.example.net/list/?utm_source=game&utm_medium=velvet_corridor_2_android&utm_campaign=android_more_games",
+                  "store://rate?app=com.example.kisshub"}));
+    EXPECT_TRUE(traced("reach", R"(start monitor=1 url="https://probe.example.net/")"));
+    EXPECT_EQ(PackageClass::freqURL(hub().movie()), "https://cfg.example.net/games/init?game_id=other_id");
+}
+
+TEST_F(HubServiceCalls, TheDriverSendsServiceEventsAndAchievementKeysAsAModuleWould) {
+    toGame(true);
+    run("service SHOWBOTBANNER\nhost unlock ACH_14");
+    EXPECT_EQ(calls, (std::vector<std::string>{"alignBanner ALIGN_BOTTOM ALIGN_CENTER", "showBanner", "unlock ACH_14"}));
+    EXPECT_TRUE(traced("hub", R"(unlock-achievement key="ACH_14")"));
 }
 
 TEST_F(HubServiceCalls, WithoutAlertSupportAnOfflineRequestDoesNothingAtAll) {

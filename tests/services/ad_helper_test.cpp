@@ -159,7 +159,9 @@ TEST_F(AdHelperTest, DeactivationTakesOnlyAShownBannerDownAndActivationBringsItB
 
 TEST_F(AdHelperTest, CreateInterstitialSeedsTheStoreLinksAndSendsOneRequest) {
     AdHelper::createInterstitial(*movie, kUrl);
-    auto links = platform().settings().promotionLinks();
+    const std::string links[] = {"https://store.example.com/apps/details?id=com.example.game1",
+                                 "https://store.example.com/apps/details?id=com.example.game2",
+                                 "https://store.example.com/apps/details?id=com.example.game3"};
     for (size_t n = 0; n < 3; ++n) EXPECT_EQ(s().crossPromotion[n], (hub::CrossPromotionEntry{.click_url = links[n]}));
     ASSERT_EQ(web().pending().size(), 1u);
     EXPECT_EQ(web().pending()[0].url, kUrl);

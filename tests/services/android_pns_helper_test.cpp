@@ -22,7 +22,7 @@ struct PushTest : ServicesFixture {
 TEST_F(PushTest, InitRegistersWithTheSenderNumberWithoutTracingIt) {
     start();
     EXPECT_TRUE(platform().push().registered());
-    EXPECT_FALSE(runtime->trace().contains("push", platform().settings().pushSenderNumber()));
+    EXPECT_FALSE(runtime->trace().contains("push", "250847193516"));
 }
 
 TEST_F(PushTest, ATokenIsReportedOnlyWhenItDiffersFromTheStoredOne) {
@@ -125,10 +125,18 @@ TEST_F(PushTest, AnOpenUrlInvocationSetsTheBadgeAndOpensItsAddress) {
     }
 }
 
-TEST_F(PushTest, AnOpenedNotificationSetsTheBadgeItCarries) {
+TEST_F(PushTest, AnOpenedNotificationSetsTheBadgeWhateverItHolds) {
     start();
-    platform().push().reportOpened(R"({"badge":"4"})");
-    EXPECT_EQ(pns->getBadge(), "4");
+    const std::optional<std::string> none;
+    for (auto [data, badge] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {R"({"badge":"4"})", "4"}, {R"({"badge":0})", "0"}, {R"({"badge":7})", "7"}, {R"({"badge":""})", ""},
+             {R"({"badge":3})", "3"}, {R"({"badge":false})", "false"}, {R"({"badge":null})", none}}) {
+        pns->setBadge("9");
+        platform().push().reportOpened(data);
+        EXPECT_EQ(pns->getBadge(), badge) << data;
+        EXPECT_EQ(store().onDisk()["badgeNumber"], badge ? nlohmann::json(*badge) : nlohmann::json()) << data << ": flushed";
+    }
+    pns->setBadge("4");
     platform().push().reportOpened("not json");
     platform().push().reportOpened();
     platform().push().reportOpened(R"({"message":"hi"})");

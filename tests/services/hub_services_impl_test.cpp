@@ -3,6 +3,7 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/web/scripted_web_client.h"
 #include "services/ad_helper.h"
+#include "services/services_settings.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/runtime/web/test_images.h"
 
@@ -22,7 +23,8 @@ const std::string kReply =
 /// The hub through the driver, with the real services behind it.
 struct HubWithServices : hub::test::HubFixture {
     void startReal() {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES};
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_FIXTURE_MODULES, .settingKeys = hub::hubSettingKeys()};
+        for (const auto& k : servicesSettingKeys()) o.settingKeys.push_back(k);
         if (std::filesystem::exists(dir / "settings.json")) o.settingsFile = dir / "settings.json";
         driver = std::make_unique<app::Driver>(
             o, [](rt::Movie& m) { return hub::makeHub(m, std::make_unique<HubServicesImpl>(m)); }, out);
@@ -94,7 +96,7 @@ TEST_F(HubWithServices, AConfigurationReplyFillsTheTilesAndTheSticker) {
         EXPECT_EQ(holder->numChildren(), 2) << n;
         EXPECT_NE(dynamic_cast<rt::Bitmap*>(holder->childAt(1)), nullptr) << n;
     }
-    run("tap root.levelSelect.firstScreen.cp_mc.holder_2");
+    run("tap root.levelSelect.firstScreen.cp_mc.holder_2.#1");  // on its picture: an empty tile takes no tap
     EXPECT_TRUE(traced("link", R"(open url="https://three.example.com")"));
     EXPECT_TRUE(traced("analytics", R"(event name="Also Play 3" params={"Property":"c3"})"));
 
@@ -133,7 +135,8 @@ TEST_F(HubWithServices, ServiceEventsReachTheRealServices) {
         std::string event;
         std::vector<std::string> lines;  // the services' trace lines the event leads to
     };
-    const std::string more = rt::Settings().moreGamesPage();
+    const std::string more =
+        "https://games.example.com/?utm_source=game&utm_medium=velvet_corridor_2_android&utm_campaign=android_more_games";
     for (const Step& s : std::vector<Step>{
              {"SHOWBOTBANNER", {"banner position x=480 y=335", "banner show"}},
              {"HIDEBANNER", {"banner hide"}},

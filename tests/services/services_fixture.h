@@ -12,6 +12,7 @@
 #include "runtime/movie/runtime.h"
 #include "runtime/platform/platform.h"
 #include "runtime/web/scripted_web_client.h"
+#include "services/services_settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace services::test {
@@ -29,7 +30,7 @@ struct ServicesFixture : ::testing::Test {
         movie = nullptr;
         runtime.reset();
         runtime = std::make_unique<rt::Runtime>(rt::RuntimeOptions{.dataDir = dir});
-        runtime->installPlatform(std::make_unique<rt::Platform>(*runtime, rt::Platform::Def{.headless = true}));
+        runtime->installPlatform(std::make_unique<rt::Platform>(*runtime, rt::Platform::Def{.headless = true, .settingKeys = servicesSettingKeys()}));
         movie = &runtime->createMovie("hub");
     }
     /// The app ends (its stores are written) and starts again over the same data.

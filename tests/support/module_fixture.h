@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/text_field.h"
@@ -27,7 +28,7 @@ struct ModuleFixture : ::testing::Test {
     /// then loads it under "root.gameContainer.loader".
     void startModule(const std::string& module, const std::filesystem::path& dataDir, const std::string& modulesDir,
                      bool throughHub) {
-        app::SessionOptions o{.dataDir = dataDir, .modulesDir = modulesDir};
+        app::SessionOptions o{.dataDir = dataDir, .modulesDir = modulesDir, .settingKeys = hub::hubSettingKeys()};
         app::HubFactory hub;
         if (throughHub) {
             hub = [](rt::Movie& m) { return hub::makeHub(m); };

@@ -1,20 +1,18 @@
 #pragma once
 #include <string>
 
+#include "kit/art/placed.h"
 #include "runtime/timeline/clip_def.h"
 
 namespace bistrobuss::art {
 
-// Small builders for placeholder art; boxes have their top-left corner at (x, y).
-inline rt::Placed box(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                      rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::RectArt{w, h, fill, line}};
-}
+using kit::art::box;
+using kit::art::clip;
+using kit::art::kStageHeight;
+using kit::art::kStageWidth;
+using kit::art::oval;
 
-inline rt::Placed oval(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                       rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::EllipseArt{w, h, fill, line}};
-}
+// Small builders for placeholder art; boxes have their top-left corner at (x, y).
 
 inline rt::Placed face(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
                        std::string label, rt::Color labelColor = 0xFFFFFFFF) {
@@ -42,11 +40,6 @@ inline rt::Placed title(std::string name, rt::FrameSpan frames, double y, double
     return p;
 }
 
-inline rt::Placed clip(std::string name, std::string className, rt::FrameSpan frames, double x, double y) {
-    return {.name = std::move(name), .className = std::move(className), .frames = frames, .x = x, .y = y};
-}
-
-inline constexpr double kStageWidth = 1024, kStageHeight = 768;
 inline constexpr rt::Color kButtonFill = 0xC8102EFF;
 
 }  // namespace bistrobuss::art

@@ -19,10 +19,6 @@ void play(const rt::Container* in, std::string_view path) {
     if (rt::Clip* c = part(in, path)) c->play();
 }
 
-void show(rt::Clip* clip, int frame) {
-    if (clip) clip->gotoAndStop(frame);
-}
-
 }  // namespace
 
 GameScreen::GameScreen(rt::Movie& movie) : BaseScreen(movie) { setName("GameScreen"); }

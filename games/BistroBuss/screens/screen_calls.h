@@ -10,6 +10,7 @@ using kit::makeUI;
 using kit::numberAfterUnderscore;
 using kit::part;
 using kit::sendService;
+using kit::show;
 using kit::wire;
 
 /// "(n)" with the player's level number for a level index, as the module's analytics texts end.

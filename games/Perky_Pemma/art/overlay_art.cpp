@@ -27,8 +27,9 @@ rt::ClipDef popupText(std::string className, std::vector<std::pair<std::string, 
     return def;
 }
 
+// textFrom: the first frame that holds mc_text (the caught pop-up's empty frame 1 holds it too, at "blank").
 rt::ClipDef popup(std::string className, std::vector<std::pair<int, std::string>> labels, std::string textClass,
-                  bool okButton) {
+                  int textFrom, bool okButton) {
     rt::ClipDef def{.className = std::move(className),
                     .frameCount = 2,
                     .labels = std::move(labels),
@@ -39,7 +40,7 @@ rt::ClipDef popup(std::string className, std::vector<std::pair<int, std::string>
                           .x = 262,
                           .y = 230,
                           .art = rt::RoundRect{500, 220, 26, 0xFFF0F6FF, 0xA02050FF, "", 0}});
-    def.placed.push_back({.name = "mc_text", .className = std::move(textClass), .frames = {2, 2}, .x = 292, .y = 270});
+    def.placed.push_back({.name = "mc_text", .className = std::move(textClass), .frames = {textFrom, 2}, .x = 292, .y = 270});
     if (okButton)
         def.placed.push_back({.name = "btn_ok",
                               .frames = {2, 2},
@@ -84,9 +85,9 @@ rt::ClipDef levelSelection() {
 
 std::vector<rt::ClipDef> overlayArt() {
     std::vector<rt::ClipDef> defs = {
-        popup("PopUps_34", {{1, "blank"}, {2, "popup"}}, "popup_text_duel", true),
+        popup("PopUps_34", {{1, "blank"}, {2, "popup"}}, "popup_text_duel", 2, true),
         popupText("popup_text_duel", {{"cheer", "She wants him too! Tap FLIRT fast!"}}),
-        popup("PopUpsCaught_36", {}, "popup_text_caught", false),
+        popup("PopUpsCaught_36", {}, "popup_text_caught", 1, false),
         popupText("popup_text_caught", {{"geek", "A geek bumped into you!"}, {"teacher", "The teacher caught you!"}}),
         levelSelection(),
         {.className = "QVXGameOver", .frameCount = 2, .art = kNothing, .stopped = true},

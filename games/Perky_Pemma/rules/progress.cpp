@@ -17,14 +17,15 @@ bool validUnlocks(const nlohmann::json& list) {
 
 bool openProgress(nlohmann::json& data) {
     if (!data.is_object()) data = nlohmann::json::object();
-    auto viewed = data.find("previouslyViewed");
-    if (viewed == data.end() || *viewed != true) {
+    // A flag that is missing or not true is written anew, but the unlocks beside it are kept as far
+    // as they are valid: a returning player keeps progress. On a first run they are missing.
+    bool changed = false;
+    if (auto viewed = data.find("previouslyViewed"); viewed == data.end() || *viewed != true) {
         data["previouslyViewed"] = true;
-        data["levelUnlocked"] = nlohmann::json::array({1, 0, 0, 0, 0});
-        return true;
+        changed = true;
     }
     auto it = data.find("levelUnlocked");
-    if (it != data.end() && validUnlocks(*it)) return false;
+    if (it != data.end() && validUnlocks(*it)) return changed;
     nlohmann::json repaired = nlohmann::json::array();
     for (size_t i = 0; i < kUnlockCount; ++i) {
         bool keep = it != data.end() && it->is_array() && i < it->size() && validEntry((*it)[i]);

@@ -6,8 +6,9 @@ namespace perky_pemma::rules {
 inline constexpr int kUnlockCount = 5;
 
 /// Makes the progress data "smo" usable as it is opened: a first run writes previouslyViewed and
-/// level 1 playable; an unlock list that is missing, not a list, too short, holds anything but the
-/// numbers 0 and 1 or leaves level 1 locked is repaired, keeping its valid entries. Returns true
+/// level 1 playable; a previouslyViewed that is not true is set, and an unlock list that is
+/// missing, not a list, too short, holds anything but the numbers 0 and 1 or leaves level 1 locked
+/// is repaired, each keeping the valid entries beside it. Returns true
 /// when the data changed and must be flushed; a valid store is left exactly as it was.
 bool openProgress(nlohmann::json& data);
 

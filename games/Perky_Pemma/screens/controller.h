@@ -221,6 +221,9 @@ public:
     void sendServiceEvent(std::string_view type);
     /// Shows the hint clip on a frame (1 the flirt hint, 2 the god-mode hint) and hides it 3000 ms later.
     void showHint(int frame);
+    /// The driver's `fixture place KIND X LANE left|right`: one more walker of that kind at that
+    /// hallway x, walking with the others (not counted against the level's totals).
+    bool placeWalker(const std::vector<std::string>& args, std::string& error);
 
     // State, read and written by the timeline clips and screens as well.
     int currentLevel = 1;

@@ -29,7 +29,12 @@ void DocumentClass::onAddedToStage() {
 
 void DocumentClass::onLoadComplete() { gotoAndStop("gameStart"); }
 
-void DocumentClass::doGameOver(const std::string& type, int, int, int, bool opt) {
+void DocumentClass::doGameOver(const std::string& type, int currentlvlscore, int currentlvl, int t, bool opt) {
+    // Only the kind and the skip option have an effect; the call is traced so checks see all of it.
+    runtime().trace().write("game", "do-game-over movie=" + rt::Trace::quote(movie().name()) + " type=" +
+                                        rt::Trace::quote(type) + " currentlvlscore=" + std::to_string(currentlvlscore) +
+                                        " currentlvl=" + std::to_string(currentlvl) + " t=" + std::to_string(t) +
+                                        " opt=" + rt::Trace::flag(opt));
     gameStatus = type;
     skipOption = opt;
     addEventListener(rt::events::kEnterFrame, rt::Handler::bind<&DocumentClass::countFrames>(*this));

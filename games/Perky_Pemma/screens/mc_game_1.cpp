@@ -2,6 +2,7 @@
 
 #include "kit/sound/sound_manager.h"
 #include "runtime/display/stage.h"
+#include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
 #include "runtime/platform/platform.h"
 
@@ -27,6 +28,17 @@ mc_game_1::mc_game_1(rt::Movie& movie, const rt::ClipDef* def) : Clip(movie, def
     addFrameScript(6, [this] {
         kit::SoundManager::callBack(this->movie()).removeAllSounds();
         play();
+    });
+    // Scenarios place walkers where they need them instead of steering the random draws.
+    movie.addFixtureCommand("place", [game = rt::Ref<mc_game_1>(this)](const std::vector<std::string>& args,
+                                                                       std::string& error) {
+        mc_game_1* g = game.get();
+        Controller* c = g ? g->classObject() : nullptr;
+        if (!c) {
+            error = "the game has not started";
+            return false;
+        }
+        return c->placeWalker(args, error);
     });
     addFrameScript(7, [this] {
         stop();

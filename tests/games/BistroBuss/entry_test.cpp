@@ -14,7 +14,7 @@ TEST_F(EntryTest, GameButtonSevenPlaysOneLevelWonAndOneLostThenLeavesAndReloadsA
     EXPECT_TRUE(traced("analytics", "event name=\"Select - BZ\""));
     EXPECT_EQ(count("hub", "set-package-class module=\"BistroBuss\""), 1u);
     ASSERT_EQ(screen(), "StartScreen");
-    EXPECT_EQ(runtime().stage().scaleMode, rt::ScaleMode::ShowAll);
+    EXPECT_EQ(runtime().stage().scaleMode(), rt::ScaleMode::ShowAll);
 
     toLevel(0);
     pickAndServe();

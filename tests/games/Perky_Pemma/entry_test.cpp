@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "runtime/module/loader.h"
@@ -23,7 +24,7 @@ struct PerkyModuleDriverTest : ::testing::Test {
     std::unique_ptr<app::Driver> driver;
 
     void start(bool alone) {
-        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR};
+        app::SessionOptions o{.dataDir = dir, .modulesDir = KISSHUB_MODULES_DIR, .settingKeys = hub::hubSettingKeys()};
         if (alone) o.module = "Perky_Pemma";
         driver = std::make_unique<app::Driver>(
             o, [](rt::Movie& m) { return hub::makeHub(m); }, out);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,10 +41,14 @@ struct PerkyModule {
     }
     void unlockAll() { writeStore(R"({"previouslyViewed":true,"levelUnlocked":[1,1,1,1,1]})"); }
 
+    /// Changes the module's library before the root is made (a fixture that shows a fault).
+    std::function<void(rt::Library&)> adjustLibrary;
+
     void startModule() {
         runtime.enter([&] {
             movie = &runtime.createMovie("Perky_Pemma");
             registerLibrary(movie->library());
+            if (adjustLibrary) adjustLibrary(movie->library());
             auto made = makeDocumentClass(*movie);
             rootRef = rt::Ref<DocumentClass>(&runtime.stage().add(std::move(made)));
             root().gotoAndStop("gameStart");

@@ -5,6 +5,38 @@
 namespace perky_pemma::test {
 namespace {
 
+TEST_F(PerkyPlayDriverFixture, FixturePlacePutsAWalkerOfTheKindAtTheHallwayXAndItWalks) {
+    play(1);  // no prom queen in level 1
+    size_t geeks = c().geeksArray.size(), guys = c().hotGuysArray.size();
+    const double mid = 512 - c().schoolX();  // the hallway x at the screen's centre
+    auto at = [&](double dx) { return std::to_string(static_cast<int>(mid + dx)); };
+    run("fixture place geek " + at(200) + " second left\nfixture place hotguy2 " + at(300) +
+        " third right\nfixture place queen " + at(-100) + " first right");
+    ASSERT_EQ(c().geeksArray.size(), geeks + 1);
+    ASSERT_EQ(c().hotGuysArray.size(), guys + 1);
+    Walker& geek = *c().geeksArray.back().get();
+    Walker& guy = *c().hotGuysArray.back().get();
+    Walker& queen = *c().promQueen.get();
+    EXPECT_EQ(geek.x(), c().schoolX() + static_cast<int>(mid + 200));
+    EXPECT_EQ(geek.currentLane, rules::Lane::Second);
+    EXPECT_EQ(geek.currentLabel(), "runleft");
+    EXPECT_EQ(guy.typeGuy, 2);
+    EXPECT_EQ(guy.currentLane, rules::Lane::Third);
+    EXPECT_EQ(guy.currentLabel(), "runright");
+    EXPECT_EQ(queen.type, rules::WalkerType::Queen);
+    EXPECT_EQ(queen.x(), c().schoolX() + static_cast<int>(mid - 100));
+    double before = geek.x();
+    run("frames 1");
+    EXPECT_EQ(geek.x(), before - 7) << "a geek's own step, to the left";
+    for (const char* bad : {"fixture place geek", "fixture place nerd 1 second left", "fixture place geek x second left",
+                            "fixture place geek 1 fourth left", "fixture place geek 1 second up",
+                            "fixture place queen 100 first left"}) {
+        std::string error;
+        EXPECT_FALSE(driver->execute(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
 TEST_F(PerkyPlayDriverFixture, AFlirtWithExactlyEnoughEnergyWinsTheGuyOneLessLosesTheLevel) {
     struct Case {
         int energy;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "hub/hub_settings.h"
 #include "hub/package_class.h"
 #include "runtime/display/stage.h"
 #include "tests/support/driver_lines.h"
@@ -32,10 +33,24 @@ const std::string kHosted = "root.gameContainer.loader";
 // The hub to a game's button; every walk starts here.
 const char* kToLevelSelect = "wait 5000\nreach all yes\ntap root.tap_click\nframes 2";
 
+// The bubble-pop game's first level won: with the random source at 0.9 no bubble is black, and each
+// pink one is tapped half a second after it is placed, one a second, until 19 have scored 152.
+std::string smoochWin(const std::string& main) {
+    std::string lines;
+    for (int bubble = 1; bubble <= 19; ++bubble)
+        lines += "tap " + main + "GameScreen.bubbles.bubble_" + std::to_string(bubble) + (bubble < 19 ? "\nwait 1000\n" : "\n");
+    return lines + "wait 2100";
+}
+
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
+    const std::string ht = kHosted + ".root.game_mc.";
+    const std::string hold = "press " + ht + "hit_mc\n", letGo = "release " + ht + "hit_mc\n";
+    const std::vector<std::string> htHud = {".root.game_mc.kissBar_mc", ".root.game_mc.life1_mc",
+                                            ".root.game_mc.life3_mc", ".root.game_mc.timer_txt"};
     const std::string gs = kHosted + ".main.";
+    const std::string so = kHosted + ".main.";
     return {
         {"glass_smooch", 1,
          {{"start", "random 0.1\nwait 1600"},
@@ -70,6 +85,30 @@ std::vector<Walk> walks() {
            false,
            {".main.GameScreen.ui.pBarMc", ".main.GameScreen.ui.heart_1", ".main.GameScreen.ui.heart_3"}},
           {"level lost", "wait 100000\nwait 1500", true}}},
+        {"heart_tangle", 3,
+         {{"intro", "random 0\nwait 500"},
+          {"level select", "tap " + kHosted + ".root.intro.intro_mc.play_btn\nframes 2"},
+          {"instructions page 1", "tap " + ht + "btn_1"},
+          {"instructions page 2", "tap " + ht + "inst_mc"},
+          {"play", "tap " + ht + "inst_mc\n" + hold + "wait 3000", false, htHud},
+          {"first alert hint", "wait 11500", false, htHud},
+          {"passion window", "wait 10600", false, htHud},
+          {"passion scene", letGo + "tap " + ht + "bonus1\nframes 46", false, htHud},
+          {"level won", "wait 5000\n" + hold + "wait 20000\n" + letGo + "tap " + ht + "bonus2\nframes 70"},
+          {"level 2", "tap " + ht + "text_mc.nextLevel_btn\n" + hold + "wait 2000", false, htHud},
+          {"level lost", letGo + "wait 150000"},
+          {"level select again", "tap " + ht + "select_btn"}}},
+        {"smooch_odyssey", 4,
+         {{"start", "random 0.9\nwait 500"},
+          {"level select", "tap " + so + "StartScreen.ui.playBtn\nframes 2"},
+          {"how to play", "tap " + so + "SelectionScreen.ui.level_0\nframes 2"},
+          {"play",
+           "tap " + so + "InstructionScreen.ui.start_btn\nwait 2500",
+           false,
+           {".main.GameScreen.ui.txt_life", ".main.GameScreen.ui._timerBar", ".main.GameScreen.ui.power_red",
+            ".main.GameScreen.ui.power_purple"}},
+          {"level won", smoochWin(so)},
+          {"level lost", "tap " + so + "GameWinScreen.ui.btns.next_btn\nwait 10000"}}},
     };
 }
 
@@ -81,7 +120,8 @@ TEST_P(LayoutWalk, NothingAPlayerNeedsLiesUnderTheHubsOwnOrWhereAHeldButtonWas) 
         GTEST_SKIP() << walk.module << " is not built";
     std::ostringstream out;
     app::SessionOptions options{.dataDir = test_support::freshDir("layout-" + walk.module),
-                                .modulesDir = KISSHUB_MODULES_DIR};
+                                .modulesDir = KISSHUB_MODULES_DIR,
+                                .settingKeys = hub::hubSettingKeys()};
     app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     test_support::runLines(driver, kToLevelSelect);
     test_support::runLines(driver, "tap root.levelSelect.firstScreen.game" + std::to_string(walk.button) + "_btn");
@@ -113,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, LayoutWalk, ::testing::ValuesIn(walks()),
 
 TEST(LayoutWalkHub, TheHubsScreensKeepTheirTitlesAndButtonsClearOfTheBanner) {
     std::ostringstream out;
-    app::SessionOptions options{.dataDir = test_support::freshDir("layout-hub"), .modulesDir = KISSHUB_MODULES_DIR};
+    app::SessionOptions options{.dataDir = test_support::freshDir("layout-hub"), .modulesDir = KISSHUB_MODULES_DIR,
+                                .settingKeys = hub::hubSettingKeys()};
     app::Driver driver(options, [](rt::Movie& m) { return hub::makeHub(m); }, out);
     rt::Stage& stage = driver.session().runtime().stage();
     for (auto [name, lines] : {std::pair{"intro", "wait 5000\nreach all yes"}, {"level select", "tap root.tap_click\nframes 2"}}) {

@@ -35,7 +35,7 @@ TEST(MainScreen, SetsTheStageUpOnArrivalThenRunsInitMain) {
             [&](Main&) {
                 log.push_back(std::string("focusRect=") + (stage.stageFocusRect ? "on" : "off") +
                               " tab=" + (stage.tabChildren ? "on" : "off") +
-                              " showAll=" + (stage.scaleMode == rt::ScaleMode::ShowAll ? "yes" : "no"));
+                              " showAll=" + (stage.scaleMode() == rt::ScaleMode::ShowAll ? "yes" : "no"));
             },
             showAll));
         EXPECT_EQ(log, (std::vector<std::string>{

@@ -102,11 +102,13 @@ const Case kCases[] = {
          return muted + " | " + b.state() + " " + b.starts();
      },
      "listed=Music@12300,Chime@0 playing=Musicv0,Chimev0 | listed=Music@17300,Chime@1000 playing=Musicv1,Chimev1 "
-     "starts=Music from=0 volume=1,Music from=12300 volume=0,Chime from=0 volume=0,Chime from=0 volume=0,"
-     "Chime from=0 volume=0,Music from=17300 volume=1,Chime from=1000 volume=1",
+     "starts=Music from=0 volume=1 loop=true,Music from=12300 volume=0 loop=true,Chime from=0 volume=0 loop=true,"
+     "Chime from=0 volume=0 loop=true,Chime from=0 volume=0 loop=true,Music from=17300 volume=1 loop=true,"
+     "Chime from=1000 volume=1 loop=true",
      "listed=Music@12300,Chime@0 playing=Musicv0,Chimev0 | listed=Music@17300,Chime@1000 playing=Musicv1,Chimev1 "
-     "starts=Music from=0 volume=1,Music from=12300 volume=0,Chime from=0 volume=0,Chime from=0 volume=0,"
-     "Chime from=0 volume=0,Music from=17300 volume=1,Chime from=1000 volume=1"},
+     "starts=Music from=0 volume=1 loop=true,Music from=12300 volume=0 loop=true,Chime from=0 volume=0 loop=true,"
+     "Chime from=0 volume=0 loop=true,Chime from=0 volume=0 loop=true,Music from=17300 volume=1 loop=true,"
+     "Chime from=1000 volume=1 loop=true"},
     {"muted with nothing listed",
      [](Bench& b) {
          b.sounds.muteAllMusic();
@@ -123,8 +125,10 @@ const Case kCases[] = {
          b.runtime.advance(kMusicMs + 100);
          return b.state() + " " + b.starts();
      },
-     "listed=Music@100 playing=Musicv1 starts=Music from=0 volume=1,Music from=0 volume=1",
-     "listed=Music@100 playing=Musicv1 starts=Music from=0 volume=1,Music from=0 volume=1"},
+     "listed=Music@100 playing=Musicv1 starts=Music from=0 volume=1 loop=true,"
+     "Music from=0 volume=1 loop=true",
+     "listed=Music@100 playing=Musicv1 starts=Music from=0 volume=1 loop=true,"
+     "Music from=0 volume=1 loop=true"},
     {"the runtime gives no channel",
      [](Bench& b) {
          b.runtime.mixer().failNextPlay();

@@ -23,12 +23,13 @@ TEST(ModuleToggle, ATapAtTheTogglesPlaceMutesAndUnmutesOnlyItsOwnMovie) {
         run.advance(1000);
 
         tap(run, {at.x + 20, at.y + 20});
-        EXPECT_EQ(soundLines(run, "start"), (std::vector<std::string>{"Music from=0 volume=1", "Music from=0 volume=1",
-                                                                      "Music from=1000 volume=0"}))
+        EXPECT_EQ(soundLines(run, "start"),
+                  (std::vector<std::string>{"Music from=0 volume=1 loop=true", "Music from=0 volume=1 loop=true",
+                                            "Music from=1000 volume=0 loop=true"}))
             << "only the module's music restarts, silent, where it was";
         run.advance(500);
         tap(run, {at.x + 20, at.y + 20});
-        EXPECT_EQ(soundLines(run, "start").back(), "Music from=1500 volume=1");
+        EXPECT_EQ(soundLines(run, "start").back(), "Music from=1500 volume=1 loop=true");
         EXPECT_FALSE(SoundManager::callBack(other).muteStatus());
     }
 }
@@ -41,7 +42,7 @@ TEST_F(ModuleToggleTest, GeekDodgeToggleMutesAsItIsMadeAndTheHubButtonDoesNotUnm
     auto toggle = movie.library().make(NL_VolumeControl::kClassName);
     EXPECT_TRUE(sounds.muteStatus());
     EXPECT_EQ(toggle->child<rt::Clip>("volumeControl")->currentFrame(), 2);
-    EXPECT_EQ(soundLines(runtime, "start").back(), "Music from=1000 volume=0");
+    EXPECT_EQ(soundLines(runtime, "start").back(), "Music from=1000 volume=0 loop=true");
 
     rt::Movie& hub = runtime.createMovie("hub");
     SoundSetting::install(hub, std::make_unique<FakeSoundSetting>(hub, true));

@@ -19,5 +19,13 @@ TEST(Trace, QuotesTextsAsJsonAndKeepsTheNewestLinesWhenCapped) {
     EXPECT_EQ(trace.lines().back().details, "19");
 }
 
+TEST(Trace, NumbersArePlainWithAtMostFourDecimals) {
+    for (auto [value, text] : std::vector<std::pair<double, std::string>>{
+             {320, "320"}, {0.5, "0.5"}, {125.0 / 3, "41.6667"}, {7.27596e-12, "0"}, {-7.27596e-12, "0"},
+             {-2.5, "-2.5"}, {1e7, "10000000"}, {1234.56789, "1234.5679"}, {0.00004, "0"}, {0.00005, "0.0001"}}) {
+        EXPECT_EQ(Trace::number(value), text) << value;
+    }
+}
+
 }  // namespace
 }  // namespace rt

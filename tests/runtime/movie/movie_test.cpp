@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "runtime/platform/platform.h"
 #include "runtime/sound/mixer.h"
 #include "runtime/time/timer.h"
 #include "runtime/time/tweens.h"
@@ -16,6 +17,33 @@ using test_support::freshDir;
 struct Level {  // class-level state of a module
     int current = 0;
 };
+
+TEST(MovieFixtureCommands, AnswerOnlyInAHeadlessRunAndOnlyByTheirName) {
+    for (bool headless : {true, false}) {
+        Runtime runtime({.dataDir = freshDir("fixture-commands")});
+        runtime.installPlatform(std::make_unique<Platform>(runtime, Platform::Def{.headless = headless}));
+        Movie& module = runtime.createMovie("module");
+        std::vector<std::string> seen;
+        module.addFixtureCommand("place", [&](const std::vector<std::string>& args, std::string& error) {
+            seen = args;
+            error = "told";
+            return args.size() == 2;
+        });
+        std::string error;
+        std::optional<bool> answer = module.runFixtureCommand("place", {"a", "b"}, error);
+        std::optional<bool> other = module.runFixtureCommand("board", {}, error);
+        EXPECT_EQ(other, std::nullopt);
+        if (headless) {
+            EXPECT_EQ(answer, true);
+            EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+            EXPECT_EQ(module.runFixtureCommand("place", {"a"}, error), false);
+            EXPECT_EQ(error, "told");
+        } else {
+            EXPECT_EQ(answer, std::nullopt) << "nothing of it exists in the window";
+            EXPECT_TRUE(seen.empty());
+        }
+    }
+}
 
 TEST(MovieUnload, EndsEverythingTheMovieOwnsAndWritesItsStores) {
     auto dir = freshDir("unload");

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 
 #include "runtime/core/trace.h"
 #include "tests/support/temp_dir.h"
@@ -43,40 +42,51 @@ protected:
     Trace trace_;
 };
 
-// The values that tell a merged settings object from the defaults.
+// Keys of a layer above the runtime, as the hub and the services declare theirs.
+const std::vector<SettingKey> kMore = {
+    {"serviceBase", "https://service.example.com", "a base address"},
+    {"gameId", "g1", "an id"},
+    {"bannerUnitPhone", "5d1c9e7a0b3f4628a1e7c0d9b2f64a13", "a unit id"},
+    {"analyticsKey", "MBKTFJNCPVGLZ84H2SYD", "a secret"},
+    {"videoPublisherId", "71c4e0a8f2d95b36e1a7c8f04d2b9e65", "a secret"},
+    {"pushSenderNumber", "250847193516", "a secret"},
+};
+
+// Every declared key's value.
 json snapshot(const Settings& s) {
-    return {{"config", s.configurationUrl()},   {"device", s.deviceRegistrationUrl()},
-            {"probe", s.reachabilityProbe()},   {"phone", s.bannerUnitPhone()},
-            {"tablet", s.bannerUnitTablet()},   {"publisher", s.videoPublisherId()},
-            {"sender", s.pushSenderNumber()},   {"analytics", s.analyticsKey()},
-            {"app", s.applicationId()},         {"more", s.moreGamesPage()},
-            {"links", s.promotionLinks()},      {"prefix", s.achievementIdPrefix()},
-            {"alerts", s.alertsSupported()},    {"immersive", s.immersiveSupported()},
-            {"width", s.fullScreenWidth()},     {"height", s.fullScreenHeight()},
-            {"dpi", s.dpi()}};
+    json out = {{"app", s.applicationId()},        {"alerts", s.alertsSupported()}, {"immersive", s.immersiveSupported()},
+                {"width", s.fullScreenWidth()},    {"height", s.fullScreenHeight()}, {"dpi", s.dpi()}};
+    for (const auto& k : kMore)
+        if (s.declared(k.key)) out[k.key] = s.text(k.key);
+    return out;
 }
 
-TEST_F(SettingsTest, DefaultsComposeTheServiceAddressesOnReservedExampleHosts) {
-    Settings s;
-    EXPECT_EQ(s.configurationUrl(), "https://config.example.com/games/init?game_id=wnz3_android");
-    EXPECT_EQ(s.deviceRegistrationUrl(), "https://devices.example.net/android_devices/add");
-    EXPECT_NE(s.configServiceBase(), s.deviceRegistrationBase()) << "two services, two base addresses";
-    std::vector<std::string> addresses = {s.configServiceBase(), s.deviceRegistrationBase(), s.reachabilityProbe(),
-                                          s.moreGamesPage()};
-    for (const auto& link : s.promotionLinks()) addresses.push_back(link);
-    const std::regex reserved(R"(https://([a-z0-9-]+\.)*example\.(com|net|org)(/.*)?)");
-    for (const auto& a : addresses) EXPECT_TRUE(std::regex_match(a, reserved)) << a;
-    EXPECT_EQ(s.achievementIdPrefix().size(), 16u) << "ids are the prefix plus two Base64 characters";
-    EXPECT_TRUE(s.alertsSupported());
-    EXPECT_TRUE(s.immersiveSupported());
+TEST_F(SettingsTest, TheRuntimeKnowsOnlyTheDeviceKeysAndTheLayersAboveBringTheirOwn) {
+    Settings device;
+    EXPECT_EQ(snapshot(device), (json{{"app", "com.example.kisshub"}, {"alerts", true}, {"immersive", true},
+                                      {"width", 1280}, {"height", 720}, {"dpi", 320}}));
+    std::vector<std::string> keys;
+    for (const auto& k : Settings::runtimeKeys()) {
+        keys.push_back(k.key);
+        EXPECT_FALSE(k.meaning.empty()) << k.key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"applicationId", "alertsSupported", "immersiveSupported", "fullScreenWidth",
+                                              "fullScreenHeight", "dpi"}));
+    for (const char* foreign : {"configGameId", "moreGamesPage", "achievementIdPrefix", "pushApplicationId", "serviceBase"})
+        EXPECT_FALSE(device.declared(foreign)) << foreign;
+    Settings layered(kMore);
+    EXPECT_EQ(layered.text("serviceBase"), "https://service.example.com");
+    EXPECT_EQ(layered.text("gameId"), "g1");
+    EXPECT_EQ(layered.dpi(), 320);
 }
 
 TEST_F(SettingsTest, FileValuesOverrideTheirKeysOnly) {
-    fs::path file = write(R"({"configServiceBase": "https://other.example.net", "configGameId": "x1",
+    fs::path file = write(R"({"serviceBase": "https://other.example.net", "gameId": "x1",
                               "dpi": 160, "alertsSupported": false, "fullScreenWidth": 800.5})");
-    Settings s = Settings::load(file, trace_);
-    json expected = snapshot(Settings());
-    expected["config"] = "https://other.example.net/games/init?game_id=x1";
+    Settings s = Settings::load(file, trace_, kMore);
+    json expected = snapshot(Settings(kMore));
+    expected["serviceBase"] = "https://other.example.net";
+    expected["gameId"] = "x1";
     expected["dpi"] = 160;
     expected["alerts"] = false;
     expected["width"] = 800.5;
@@ -99,8 +109,8 @@ TEST_F(SettingsTest, UnreadableOrBrokenFileGivesTheDefaultsAndOneLine) {
         trace_.clear();
         fs::remove_all(dir_ / "settings.json");
         fs::path file = c.text ? write(*c.text) : dir_ / "settings.json";
-        Settings s = Settings::load(file, trace_);
-        EXPECT_EQ(snapshot(s), snapshot(Settings())) << c.line;
+        Settings s = Settings::load(file, trace_, kMore);
+        EXPECT_EQ(snapshot(s), snapshot(Settings(kMore))) << c.line;
         ASSERT_EQ(trace_.lines().size(), 1u) << traceText();
         EXPECT_EQ(trace_.lines()[0].channel, "settings");
         EXPECT_EQ(trace_.lines()[0].details.rfind(c.line + " file=" + Trace::quote(file.string()), 0), 0u) << traceText();
@@ -124,14 +134,14 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
              {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number from 1 to 100000")"},
              {{{"alertsSupported", "yes"}}, R"(wrong-type key="alertsSupported" expected="true or false")"},
              {{{"immersiveSupported", 0}}, R"(wrong-type key="immersiveSupported" expected="true or false")"},
-             {{{"configServiceBase", nullptr}}, R"(wrong-type key="configServiceBase" expected="text")"},
+             {{{"serviceBase", nullptr}}, R"(wrong-type key="serviceBase" expected="text")"},
              {{{"bannerUnitPhone", {{"id", "x"}}}}, R"(wrong-type key="bannerUnitPhone" expected="text")"},
          }) {
         trace_.clear();
         json file = c.value;
         file["applicationId"] = "com.example.other";
-        Settings s = Settings::load(write(file.dump()), trace_);
-        json expected = snapshot(Settings());
+        Settings s = Settings::load(write(file.dump()), trace_, kMore);
+        json expected = snapshot(Settings(kMore));
         expected["app"] = "com.example.other";
         EXPECT_EQ(snapshot(s), expected) << c.line;
         EXPECT_EQ(trace_.channelLines("settings").back(), c.line);
@@ -182,13 +192,13 @@ TEST_F(SettingsTest, SecretValuesNeverReachTheTrace) {
                                  .dump();
     for (const std::string& text : {good, good.substr(0, good.size() - 1), good + "trailing"}) {
         trace_.clear();
-        Settings s = Settings::load(write(text), trace_);
+        Settings s = Settings::load(write(text), trace_, kMore);
         ASSERT_FALSE(trace_.lines().empty());
         if (text == good) {
-            EXPECT_EQ(s.analyticsKey(), secrets[0]) << "the secrets were read";
+            EXPECT_EQ(s.text("analyticsKey"), secrets[0]) << "the secrets were read";
         }
         for (const auto& secret : secrets) EXPECT_EQ(traceText().find(secret), std::string::npos) << traceText();
-        for (const auto& secret : {Settings().analyticsKey(), Settings().videoPublisherId(), Settings().pushSenderNumber()})
+        for (const auto& secret : {"MBKTFJNCPVGLZ84H2SYD", "71c4e0a8f2d95b36e1a7c8f04d2b9e65", "250847193516"})
             EXPECT_EQ(traceText().find(secret), std::string::npos) << traceText();
     }
     EXPECT_TRUE(trace_.contains("settings", "broken")) << "the last file is broken after the secrets were read";

@@ -25,6 +25,16 @@ TEST_F(MixerTest, ChannelCompletesOnTheClockFromItsStartPosition) {
     EXPECT_TRUE(mixer().playing().empty());
 }
 
+TEST_F(MixerTest, AStartTracesWhetherItLoops) {
+    (void)mixer().play(movie, song, 0, 1);
+    (void)mixer().play(movie, song, 250.5, 0.5, 0, true);
+    (void)mixer().play(movie, song, 0, 1, 2);
+    EXPECT_EQ(runtime.trace().channelLines("sound"),
+              (std::vector<std::string>{R"(start movie="test" link="Song" from=0 volume=1 loop=false)",
+                                        R"(start movie="test" link="Song" from=250.5 volume=0.5 loop=true)",
+                                        R"(start movie="test" link="Song" from=0 volume=1 loop=true)"}));
+}
+
 TEST_F(MixerTest, GlobalVolumeAppliesLiveAndStopsListAndFailures) {
     SoundChannel* a = mixer().play(movie, song, 0, 0.8);
     Movie& other = runtime.createMovie("other");

@@ -30,8 +30,7 @@ struct AchievementManagerTest : ServicesFixture {
 };
 
 TEST_F(AchievementManagerTest, TheTableNamesTwentyFourEntriesWithSharedPrefixAndBase64Suffix) {
-    const std::string prefix = platform().settings().achievementIdPrefix();
-    ASSERT_EQ(prefix.size(), 16u);
+    const std::string prefix = "CgkIexample00EAI";
     struct Case {
         std::string key, suffix, title;
     };

@@ -8,11 +8,26 @@ namespace {
 using nlohmann::json;
 
 TEST(PerkyProgress, FirstRunWritesLevelOnePlayable) {
-    for (const char* stored : {"{}", R"({"previouslyViewed":false,"levelUnlocked":[1,1,1,1,1]})",
-                               R"({"levelUnlocked":[1,1,0,0,0]})", R"({"previouslyViewed":"yes"})"}) {
+    for (const char* stored : {"{}", "[]", R"({"previouslyViewed":"yes"})", R"({"previouslyViewed":null})"}) {
         json data = json::parse(stored);
         EXPECT_TRUE(openProgress(data)) << stored;
         EXPECT_EQ(data, json::parse(R"({"previouslyViewed":true,"levelUnlocked":[1,0,0,0,0]})")) << stored;
+    }
+}
+
+TEST(PerkyProgress, AFlagThatIsNotTrueIsSetAndKeepsTheValidUnlocksBesideIt) {
+    struct Case {
+        const char* stored;
+        const char* unlocks;
+    };
+    for (const Case& c : {Case{R"({"previouslyViewed":false,"levelUnlocked":[1,1,1,1,1]})", "[1,1,1,1,1]"},
+                          Case{R"({"levelUnlocked":[1,1,0,0,0]})", "[1,1,0,0,0]"},
+                          Case{R"({"previouslyViewed":"yes","levelUnlocked":[1,1,1,0,0]})", "[1,1,1,0,0]"},
+                          Case{R"({"previouslyViewed":0,"levelUnlocked":[1,1,"x",1]})", "[1,1,0,1,0]"}}) {
+        json data = json::parse(c.stored);
+        EXPECT_TRUE(openProgress(data)) << c.stored << ": the flag is written, so the store is flushed";
+        EXPECT_EQ(data["previouslyViewed"], true) << c.stored;
+        EXPECT_EQ(data["levelUnlocked"], json::parse(c.unlocks)) << c.stored;
     }
 }
 

@@ -65,15 +65,28 @@ TEST_F(PerkyClockTest, TheJudgementComesFiftyMsAfterZeroAndTheTargetExactlyWins)
     EXPECT_EQ(text("mc_hud.txt_timer"), "0:00") << "the clock counts no more";
 }
 
-TEST_F(PerkyClockTest, AchievementKeysGoOutOnlyForLevelsOneThreeAndFive) {
+TEST_F(PerkyClockTest, AWinShowsItsScreenThenSendsTheKeyThenLogsTheWinOnlyForLevelsOneThreeAndFive) {
     const std::vector<std::vector<std::string>> keys = {{"ACH_16"}, {}, {"ACH_15"}, {}, {"ACH_13"}};
     for (int n = 1; n <= 5; ++n) {
         LevelEndModule m("keys" + std::to_string(n));
         m.unlockAll();
         m.hosted(n);
+        const char* screen = n == 5 ? "mc_gamewin" : "mc_levelwin";
+        const std::string win = "name=\"PK - Win (" + std::to_string(n) + ")\"";
+        std::vector<std::string> atKey;  // what stood when each key arrived
+        m.host.seen = [&](const std::string& key) {
+            atKey.push_back(key + " screen=" + m.child(screen).currentLabel() +
+                            (m.indexOf(win) >= 0 ? " win-logged" : " win-not-yet"));
+        };
         m.runOut(m.c().target);
         EXPECT_EQ(m.host.keys, keys[n - 1]) << n;
-        EXPECT_EQ(m.child(n == 5 ? "mc_gamewin" : "mc_levelwin").currentLabel(), "screen") << n;
+        if (!keys[n - 1].empty()) {
+            EXPECT_EQ(atKey, std::vector<std::string>{keys[n - 1][0] + " screen=screen win-not-yet"}) << n;
+        }
+        EXPECT_EQ(m.child(screen).currentLabel(), "screen") << n;
+        int logged = m.indexOf(win);
+        EXPECT_GE(logged, 0) << n;
+        EXPECT_GT(m.indexOf("name=\"End Screen\"", logged), logged) << n;
     }
 }
 

@@ -149,6 +149,30 @@ TEST_F(PerkyDuelTest, UntouchedTheCheerleaderWinsOnTheTwentiethTickAndTheGuyWalk
     EXPECT_NE(heroine().currentLabel(), "throwright");
 }
 
+TEST_F(PerkyDuelTest, ADuelLostDuringTheTransformationThrowsHerNot) {
+    startDuel();
+    ticks(19);
+    ASSERT_EQ(bar()->currentFrame(), 90);
+    enter([&] {  // a heart fills the bar just before the rivals' last push
+        energy().gotoAndStop(energy().totalFrames() - 1);
+        ctl.energyGained = 11;
+        ctl.increaseEnergy();
+    });
+    ASSERT_TRUE(ctl.godModeAni);
+    ASSERT_EQ(heroine().currentLabel(), "godright");
+    ticks(1);
+    EXPECT_TRUE(him.isDead) << "the duel is lost";
+    EXPECT_FALSE(him.makeFollower);
+    EXPECT_FALSE(ctl.throwAni) << "the transformation's own end gives control back";
+    EXPECT_EQ(heroine().currentLabel(), "godright");
+    EXPECT_FALSE(heroine().canMove);
+    frames(69);
+    EXPECT_FALSE(ctl.godModeAni);
+    EXPECT_TRUE(heroine().godMode);
+    EXPECT_TRUE(heroine().canMove);
+    EXPECT_FALSE(ctl.throwAni);
+}
+
 TEST_F(PerkyDuelTest, ThrownAfterALostDuelWhateverLabelSheShowsShePicksASide) {
     for (const char* label : {"fastleft", "rhalt", "fastright", "lhalt"}) {
         enter([&] {

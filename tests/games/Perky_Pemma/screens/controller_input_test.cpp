@@ -117,7 +117,12 @@ TEST_F(PerkyInputTest, AfterTheTeardownNoInputHasAnEffect) {
     enter([&] { heroine().canMove = true; });
     swipe(0, 1, area);  // dodged, her timer running
     ASSERT_TRUE(dodged());
-    enter([&] { ctl.removeAllListener(); });
+    enter([&] {
+        Walker& him = *ctl.hotGuysArray[0];  // within reach: a live flirt button would start a flirt on him
+        him.setX(heroine().x() + 100);
+        him.gotoAndStop("runright");
+        ctl.removeAllListener();
+    });
     EXPECT_FALSE(ctl.levelRunning);
     double hallway = child("mc_school").x(), her = heroine().x(), guy = ctl.hotGuysArray[0]->x();
     swipe(-1, 0, area);
@@ -128,8 +133,11 @@ TEST_F(PerkyInputTest, AfterTheTeardownNoInputHasAnEffect) {
     EXPECT_FALSE(ctl.downPoint);
     tap(centreOf("mc_hud.btn_pause.btn"));
     EXPECT_FALSE(ctl.gamePaused) << "the pause button stays wired but does nothing";
-    tap(centreOf("mc_hud.flirt_btn"));
+    press(centreOf("mc_hud.flirt_btn"));  // held: a flirt starts on the press and ends on the release
+    frames(1);
     EXPECT_FALSE(ctl.isAttacking);
+    EXPECT_FALSE(ctl.currentGuyTarget);
+    release(centreOf("mc_hud.flirt_btn"));
     wait(8000);
     EXPECT_EQ(child("mc_school").x(), hallway);
     EXPECT_EQ(heroine().x(), her);

@@ -38,13 +38,23 @@ TEST_F(PerkyControllerTest, AStoreIsFlushedOnOpenOnlyWhenItWasRepaired) {
 
 TEST_F(PerkyControllerTest, EachLevelStartsWithTheWalkersOfItsTables) {
     unlockAll();
-    rules::LevelTables tables;
+    struct Census {
+        int teachers, geeks, guys, queens;  // queens and cheerleaders: over the whole level
+        bool group;
+        int cheerleaders, cheer;  // cheer: walking at the start, one for a count of 1, two for more
+        int target, seconds;
+    };
+    const Census census[] = {{0, 0, 5, 0, false, 0, 0, 3, 40},
+                             {0, 1, 6, 1, false, 3, 2, 5, 60},
+                             {1, 1, 7, 2, true, 5, 2, 7, 90},
+                             {1, 2, 8, 3, true, 7, 2, 10, 120},
+                             {1, 2, 9, 4, true, 10, 2, 12, 150}};
     for (int n = 1; n <= 5; ++n) {
         Controller& ctl = level(n);
-        int teachers = rules::forLevel(tables.levelTeachers, n), geeks = rules::forLevel(tables.levelGeeks, n);
-        int guys = rules::forLevel(tables.levelHotGuys, n), queens = rules::forLevel(tables.levelPromQueens, n);
-        bool group = rules::forLevel(tables.levelFamousFour, n) == 1;
-        int cheer = rules::startingCheerLeaders(rules::forLevel(tables.levelCheerLeaders, n));
+        const auto& [teachers, geeks, guys, queens, group, cheerleaders, cheer, target, seconds] = census[n - 1];
+        // The over-the-level counts that decide whether another queen or cheerleader comes.
+        EXPECT_EQ(ctl.levelCount(ctl.levelPromQueens), queens) << n;
+        EXPECT_EQ(ctl.levelCount(ctl.levelCheerLeaders), cheerleaders) << n;
         EXPECT_EQ(static_cast<int>(ctl.teachersArray.size()), teachers) << n;
         EXPECT_EQ(static_cast<int>(ctl.geeksArray.size()), geeks) << n;
         EXPECT_EQ(static_cast<int>(ctl.hotGuysArray.size()), guys) << n;
@@ -54,8 +64,8 @@ TEST_F(PerkyControllerTest, EachLevelStartsWithTheWalkersOfItsTables) {
         EXPECT_EQ(ctl.totalCheerCreated, cheer) << n;
         EXPECT_EQ(ctl.famousFourArray.size(), group ? 4u : 0u) << n;
         EXPECT_EQ(static_cast<bool>(ctl.specialBoy), group) << n;
-        EXPECT_EQ(ctl.target, rules::forLevel(tables.levelTarget, n)) << n;
-        EXPECT_EQ(ctl.currentLevelTime, rules::forLevel(tables.levelTime, n)) << n;
+        EXPECT_EQ(ctl.target, target) << n;
+        EXPECT_EQ(ctl.currentLevelTime, seconds) << n;
         EXPECT_EQ(ctl.currentLevelTimeLeft, ctl.currentLevelTime) << n;
         EXPECT_EQ(text("mc_hud.txt_target"), "0/" + std::to_string(ctl.target)) << n;
         // Each teacher uses up a slot, each starting guy and the first queen take one.

@@ -78,6 +78,26 @@ TEST_F(PerkyDocumentClassTest, TheOverlaysTakeNoPressesSoTheGameBelowStillDoes) 
     EXPECT_TRUE(c().levelRunning);
 }
 
+TEST_F(PerkyDocumentClassTest, ThePlayButtonWorksOnceEvenWhereItOutlivesTheTitle) {
+    adjustLibrary = [](rt::Library& library) {  // a game clip whose play button stays on every frame
+        rt::ClipDef def = *library.clipDef(mc_game_1::kClassName);
+        for (auto& placed : def.placed)
+            if (placed.name == "btn_challenge") placed.frames = {1, 7};
+        library.bind<mc_game_1>(std::move(def));
+    };
+    startModule();
+    frames(3);
+    rt::Point play = centreOf("btn_challenge");
+    tap(play);
+    ASSERT_NE(game().childByName("btn_challenge"), nullptr);
+    EXPECT_EQ(game().currentFrame(), 6);
+    tap(play);
+    frames(1);
+    tap(play);
+    EXPECT_EQ(count("analytics", "name=\"PK - Start Game\""), 1u) << "the button works once";
+    EXPECT_EQ(game().currentFrame(), 7);
+}
+
 TEST_F(PerkyDocumentClassTest, TheTitlePlaysIntroAndItsButtonLeadsOnceToTheControllerAndTheLevelSelect) {
     int hideYoYo = 0, showBanner = 0;
     enter([&] {
@@ -98,8 +118,7 @@ TEST_F(PerkyDocumentClassTest, TheTitlePlaysIntroAndItsButtonLeadsOnceToTheContr
     EXPECT_EQ(showBanner, 1);
     EXPECT_EQ(game().currentFrame(), 6);
     EXPECT_TRUE(traced("sound", "stop movie=\"Perky_Pemma\" link=\"Intro\""));
-    tap(play);
-    EXPECT_EQ(count("analytics", "name=\"PK - Start Game\""), 1u) << "the button works once";
+    EXPECT_EQ(game().childByName("btn_challenge"), nullptr) << "the title's button left with its frames";
     frames(1);
     EXPECT_EQ(game().currentFrame(), 7);
     ASSERT_NE(game().classObject(), nullptr);

@@ -77,6 +77,10 @@ TEST_F(PerkyEndScreensTest, EachLossLaysOneOverlayAndTheButtonsBelowStillWork) {
         EXPECT_EQ(child("mc_loose.mctext").currentLabel(), "time");
         frames(2);
         EXPECT_EQ(root().numChildren(), 1 + loss) << "one overlay per loss";
+        std::vector<std::string> calls = runtime.trace().channelLines("game");
+        ASSERT_EQ(calls.size(), static_cast<size_t>(loss));
+        EXPECT_NE(calls.back().find(R"( type="gameOver" currentlvlscore=0 currentlvl=1 t=3 opt=true)"), std::string::npos)
+            << calls.back();
         tap(centreOf("mc_loose.btn_tryAgain"));
         ASSERT_NE(game().childByName("tutorial"), nullptr) << loss;
         skipTutorial();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@ namespace perky_pemma::test {
 /// Keeps the achievement keys the module passes to its host.
 struct KeyHost : kit::Host {
     std::vector<std::string> keys;
-    void unlockAchievement(const std::string& key) override { keys.push_back(key); }
+    std::function<void(const std::string&)> seen;  // called as each key arrives, to look at what stands then
+    void unlockAchievement(const std::string& key) override {
+        keys.push_back(key);
+        if (seen) seen(key);
+    }
 };
 
 /// A level played to its clock's end by fast-forwarding it, with the host and the stage's

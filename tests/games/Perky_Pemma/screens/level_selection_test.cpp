@@ -20,7 +20,7 @@ TEST(PerkyLevelSelectionTest, TilesOpenOrLockedFromTheStoredPresets) {
                           Case{R"({"previouslyViewed":true,"levelUnlocked":[0,1,1,0,0]})", "oooxx"},
                           Case{R"({"previouslyViewed":true,"levelUnlocked":[1,"1",2,true,1]})", "oxxxo"},
                           Case{R"({"previouslyViewed":true,"levelUnlocked":[1,1]})", "ooxxx"},
-                          Case{R"({"previouslyViewed":false,"levelUnlocked":[1,1,1,1,1]})", "oxxxx"},
+                          Case{R"({"previouslyViewed":false,"levelUnlocked":[1,1,1,1,1]})", "ooooo"},
                           Case{R"({"previouslyViewed":true})", "oxxxx"}}) {
         PerkyModule run("-select" + std::to_string(++n));
         if (*k.stored) run.writeStore(k.stored);

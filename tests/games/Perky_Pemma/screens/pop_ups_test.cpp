@@ -30,6 +30,22 @@ TEST_F(PerkyPopUpsTest, ASecondBumpOnlyChangesTheTextAndTheCloseStaysAtThreeSeco
     EXPECT_EQ(services, (std::vector<std::string>{at(0, "HIDEBANNER"), at(3000, "SHOWTOPBANNER")}));
 }
 
+TEST_F(PerkyPopUpsTest, TheCaughtTextIsOnTheEmptyFrameTooAndItsScriptBlanksIt) {
+    auto text = [&] {
+        auto* t = dynamic_cast<rt::Clip*>(game().find("mc_popup_caught.mc_text"));
+        return t ? t->currentLabel() : std::string("(none)");
+    };
+    EXPECT_EQ(child("mc_popup_caught").currentFrame(), 1);
+    EXPECT_EQ(text(), "blank");
+    enter([&] { c().showCaughtPopUp("teacher"); });
+    EXPECT_EQ(text(), "teacher");
+    wait(3000);
+    EXPECT_EQ(child("mc_popup_caught").currentFrame(), 1);
+    EXPECT_EQ(text(), "blank") << "frame 1's script found it";
+    enter([&] { c().showCaughtPopUp("geek"); });
+    EXPECT_EQ(text(), "geek");
+}
+
 TEST_F(PerkyPopUpsTest, TheBannerReturnsWhenTheLaterPopUpCloses) {
     enter([&] { c().showCaughtPopUp("geek"); });
     wait(1000);

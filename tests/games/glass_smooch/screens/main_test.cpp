@@ -17,7 +17,7 @@ TEST_F(GlassMainTest, AFirstRunOffersOnlyLevelOneAndNoStars) {
         {"lock":true,"stars":0},{"lock":true,"stars":0}],"lose":false})"));
     ASSERT_EQ(screen(), "StartScreen");
     EXPECT_TRUE(traced("sound", "start movie=\"glass_smooch\" link=\"BgSnd\""));
-    EXPECT_EQ(runtime().stage().scaleMode, rt::ScaleMode::NoScale) << "this main screen leaves the scale mode alone";
+    EXPECT_EQ(runtime().stage().scaleMode(), rt::ScaleMode::NoScale) << "this main screen leaves the scale mode alone";
     run("wait 1250");
     tap("StartScreen.ui.start_btn");  // shown, but the intro is still playing
     EXPECT_EQ(screen(), "StartScreen");
