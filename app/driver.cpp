@@ -134,8 +134,8 @@ void Driver::restart() {
     rt::Runtime& old = session_->runtime();
     session_->platform().application().exit();
     for (const auto& l : old.trace().lines()) earlierTrace_.push_back(rt::Trace::format(l));
-    if (options_.traceKeep && earlierTrace_.size() > options_.traceKeep)
-        earlierTrace_.erase(earlierTrace_.begin(), earlierTrace_.end() - static_cast<ptrdiff_t>(options_.traceKeep));
+    if (earlierTrace_.size() > kHeadlessTraceLines)
+        earlierTrace_.erase(earlierTrace_.begin(), earlierTrace_.end() - static_cast<ptrdiff_t>(kHeadlessTraceLines));
     session_.reset();
     session_ = std::make_unique<Session>(options_, hub_);
     session_->runtime().trace().write("session", "restart");

@@ -30,6 +30,8 @@ std::string describe(const rt::DisplayObject& o) {
     s += " x=" + num(o.x()) + " y=" + num(o.y());
     if (!o.visible()) s += " hidden";
     if (o.alpha() != 1) s += " alpha=" + num(o.alpha());
+    if (const rt::DisplayObject* m = o.mask()) s += " mask=" + rt::Trace::quote(m->path());
+    if (const rt::DisplayObject* m = o.masking()) s += " masks=" + rt::Trace::quote(m->path());
     return s;
 }
 

@@ -50,7 +50,6 @@ struct TemporaryFolder {
 int runMonkey(app::CommandLine& line) {
     app::SessionOptions options = line.options;
     options.seed = *line.monkeySeed;
-    options.traceKeep = 5000;  // a long run keeps only what a failure report needs
     std::ofstream log;
     if (!line.monkeyLog.empty()) {
         log.open(line.monkeyLog);

@@ -22,7 +22,6 @@ struct SessionOptions {
     bool headless = true;
     std::ostream* traceEcho = nullptr;
     std::ostream* warnings = nullptr;
-    size_t traceKeep = 0;  // newest trace lines kept (a long run); 0: every line headless, 10000 in the window  // problems the user must hear of: a broken settings file, a store not written
 };
 
 /// The ten service events that modules send the hub on the stage.
@@ -32,6 +31,9 @@ inline constexpr const char* kServiceEvents[] = {"SHOWTOPBANNER", "SHOWBOTBANNER
 
 /// Makes the hub's document object inside the hub movie; absent until the hub is linked in.
 using HubFactory = std::function<std::unique_ptr<rt::DisplayObject>(rt::Movie& hub)>;
+
+inline constexpr size_t kHeadlessTraceLines = 100000;  // what `expect` can look back on
+inline constexpr size_t kWindowTraceLines = 10000;
 
 /// One run of the app: the runtime with its platform, and the hub (or one module alone) on the stage.
 class Session {

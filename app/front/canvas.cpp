@@ -109,6 +109,15 @@ void Canvas::composite(const Canvas& layer, int x, int y, double alpha) {
         }
 }
 
+void Canvas::keepWhere(const Canvas& shape) {
+    if (shape.width_ != width_ || shape.height_ != height_) return;
+    for (size_t i = 0; i < bytes_.size(); i += 4) {
+        int keep = shape.bytes_[i + 3];
+        if (keep == 255) continue;
+        for (size_t k = 0; k < 4; ++k) bytes_[i + k] = static_cast<uint8_t>((bytes_[i + k] * keep + 127) / 255);
+    }
+}
+
 rt::Color Canvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -40,6 +40,9 @@ public:
     /// Blends a whole layer over this canvas with its top-left at (x, y), times alpha.
     void composite(const Canvas& layer, int x, int y, double alpha);
 
+    /// Keeps each pixel by the coverage of the same pixel of a same-sized shape layer (its alpha).
+    void keepWhere(const Canvas& shape);
+
     /// The straight colour of a pixel; 0 outside.
     [[nodiscard]] rt::Color pixel(int x, int y) const;
     [[nodiscard]] uint8_t* data() { return bytes_.data(); }

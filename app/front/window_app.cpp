@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/front/scene_signature.h"
 #include "runtime/display/stage.h"
 #include "runtime/input/pointer.h"
 
@@ -26,6 +27,10 @@ SessionOptions windowed(SessionOptions options) {
 }  // namespace
 
 int runWindow(const SessionOptions& options, HubFactory hub) {
+    // Pictures are drawn in memory and copied to the window: its surface needs no GL stack (most of
+    // the window's memory on a machine without a GPU). SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment still decides, as SDL's own variables do.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A driver named outside (offscreen, dummy) needs no display variable.
     if ((!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) || SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "kisshub: no display found; use --headless\n";
@@ -103,8 +108,8 @@ void WindowApp::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE: application.exit(); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: if (application.active()) application.deactivate(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: if (!application.active()) application.activate(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateView(); dirty_ = true; break;
-                case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: updateView(); dirty_ = forced_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: dirty_ = forced_ = true; break;
                 default: break;
             }
             break;
@@ -173,15 +178,23 @@ void WindowApp::updateView() {
 }
 
 void WindowApp::draw() {
+    dirty_ = false;
     updateView();  // the stage size may have changed since
     int w = window_->width(), h = window_->height();
-    if (!canvas_ || canvas_->width() != w || canvas_->height() != h) canvas_ = std::make_unique<Canvas>(w, h);
-    canvas_->fill(0x000000FF);
     const rt::Stage& stage = session_->runtime().stage();
+    OverlayLayout overlays = OverlayLayout::of(session_->platform(), stage);
+    // A still screen is neither drawn nor presented again: the digest is far cheaper than a picture.
+    uint64_t signature = sceneSignature(stage, overlays);
+    bool resized = !canvas_ || canvas_->width() != w || canvas_->height() != h;
+    if (!forced_ && !resized && signature == presented_) return;
+    if (resized) canvas_ = std::make_unique<Canvas>(w, h);
+    canvas_->fill(0x000000FF);
     renderer_.draw(stage, *canvas_, view_.view());
-    overlayPainter_.draw(OverlayLayout::of(session_->platform(), stage), *canvas_, view_.view());
+    overlayPainter_.draw(overlays, *canvas_, view_.view());
     window_->present(*canvas_);
-    dirty_ = false;
+    presented_ = signature;
+    forced_ = false;
+    ++presentCount_;
 }
 
 }  // namespace front

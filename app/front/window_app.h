@@ -44,6 +44,8 @@ public:
     Session& session() { return *session_; }
     [[nodiscard]] const Letterbox& view() const { return view_; }
     [[nodiscard]] const Window& window() const { return *window_; }
+    /// Pictures handed to the window so far; a still screen adds none.
+    [[nodiscard]] uint64_t presentCount() const { return presentCount_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -64,7 +66,10 @@ private:
     AudioOutput audio_;
     Letterbox view_;
     std::unique_ptr<Canvas> canvas_;
-    bool dirty_ = true;  // a frame ran, input came or the window changed since the last picture
+    bool dirty_ = true;    // a frame ran, input came or the window changed since the last picture
+    bool forced_ = true;   // the window lost its picture (shown, exposed, resized): draw whatever the digest
+    uint64_t presented_ = 0;  // the digest of the picture on the window
+    uint64_t presentCount_ = 0;
 };
 
 }  // namespace front

@@ -55,7 +55,7 @@ Rect DisplayObject::contentBounds() const {
 
 bool DisplayObject::contentHit(Point local) const {
     if (artHit(art_, local)) return true;
-    return graphics_.bounds().contains(local);
+    return graphics_.hit(local);
 }
 
 Rect DisplayObject::localBounds() const { return contentBounds(); }
@@ -72,6 +72,33 @@ bool DisplayObject::hitTestPoint(Point global, bool shape) const {
         for (const auto& child : c->children())
             if (child->hitTestPoint(global, true)) return true;
     return false;
+}
+
+bool DisplayObject::mouseEnabled() const {
+    if (!placedArt_ || mouseEnabledSet_) return mouseEnabled_;
+    for (auto type : {events::kMouseDown, events::kMouseUp, events::kClick, events::kReleaseOutside,
+                      events::kMouseMove, events::kSwipe})
+        if (hasEventListener(type)) return true;
+    return false;
+}
+
+void DisplayObject::setMask(DisplayObject* mask) {
+    if (mask == this) mask = nullptr;
+    if (DisplayObject* old = mask_.get(); old && old->masking_.get() == this) old->masking_.reset();
+    mask_ = Ref<DisplayObject>(mask);
+    if (!mask) return;
+    if (DisplayObject* before = mask->masking(); before && before != this) before->mask_.reset();
+    mask->masking_ = Ref<DisplayObject>(this);
+}
+
+DisplayObject* DisplayObject::masking() const {
+    DisplayObject* m = masking_.get();
+    return m && m->mask_.get() == this ? m : nullptr;
+}
+
+bool DisplayObject::insideMask(Point global) const {
+    const DisplayObject* m = mask();
+    return !m || m->hitTestPoint(global, true);
 }
 
 EventTarget* DisplayObject::eventParent() const { return parent_; }

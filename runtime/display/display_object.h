@@ -70,9 +70,15 @@ public:
     /// A global point on this object's shape (or only its bounds); visibility is not considered.
     [[nodiscard]] bool hitTestPoint(Point global, bool shape = true) const;
 
-    /// Takes presses (the pointer's target can be this object).
-    [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    /// Takes presses (the pointer's target can be this object). A part of a clip's look (art placed
+    /// by its timeline, see Clip) takes none unless code listens on it for pointer events or sets this,
+    /// so a press on a button's face or label goes to the nearest ancestor that takes presses.
+    [[nodiscard]] bool mouseEnabled() const;
+    void setMouseEnabled(bool v) {
+        mouseEnabled_ = v;
+        mouseEnabledSet_ = true;
+    }
+    void setPlacedArt() { placedArt_ = true; }  // a part of its clip's look
     bool buttonMode = false;    // hand cursor in the window
     bool smoothing = false;     // for bitmaps, and for what the renderer scales
 
@@ -80,6 +86,15 @@ public:
     void setArt(Art art) { art_ = std::move(art); }
     Graphics& graphics() { return graphics_; }
     [[nodiscard]] const Graphics& graphics() const { return graphics_; }
+    /// The object whose shape clips this one: drawn and hit only inside it. A mask is not drawn
+    /// itself and takes no presses; its visibility does not matter. One object masks at most one
+    /// other: giving it to a second takes it from the first. Null clears.
+    void setMask(DisplayObject* mask);
+    [[nodiscard]] DisplayObject* mask() const { return mask_.get(); }
+    /// The object this one masks, if any.
+    [[nodiscard]] DisplayObject* masking() const;
+    /// Whether a global point lies inside this object's mask (true without a mask).
+    [[nodiscard]] bool insideMask(Point global) const;
     [[nodiscard]] const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
 
@@ -112,9 +127,12 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool mouseEnabledSet_ = false;  // set by code: wins over the placed-art default
+    bool placedArt_ = false;
     Art art_;
     Graphics graphics_;
     std::vector<GlowFilter> filters_;
+    Ref<DisplayObject> mask_, masking_;
 };
 
 }  // namespace rt

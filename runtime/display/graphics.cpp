@@ -28,4 +28,16 @@ Rect Graphics::bounds() const {
     return r;
 }
 
+bool Graphics::hit(Point p) const {
+    for (const Segment& s : segments_) {
+        double h = std::max(s.thickness, 1.0) / 2;
+        double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+        double len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / len2, 0.0, 1.0) : 0.0;
+        double ex = p.x - (s.from.x + t * dx), ey = p.y - (s.from.y + t * dy);
+        if (ex * ex + ey * ey <= h * h) return true;
+    }
+    return false;
+}
+
 }  // namespace rt

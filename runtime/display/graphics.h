@@ -6,7 +6,7 @@
 namespace rt {
 
 /// Vector lines drawn by code: clear, line style, move to, line to. The front end draws the
-/// segments; bounds include half the line thickness.
+/// segments with round ends; bounds include half the line thickness, and a point hits only on a stroke.
 class Graphics {
 public:
     struct Segment {
@@ -23,6 +23,8 @@ public:
     [[nodiscard]] const std::vector<Segment>& segments() const { return segments_; }
     [[nodiscard]] bool empty() const { return segments_.empty(); }
     [[nodiscard]] Rect bounds() const;
+    /// Whether a local point lies on a stroke, within half its thickness (at least half a pixel).
+    [[nodiscard]] bool hit(Point p) const;
 
 private:
     std::vector<Segment> segments_;

@@ -22,7 +22,7 @@ std::vector<Ref<DisplayObject>> snapshot(DisplayObject& top) {
 
 // Own content or a visible descendant's lies under the point.
 bool visibleHit(const DisplayObject& o, Point global) {
-    if (!o.visible()) return false;
+    if (!o.visible() || o.masking() || !o.insideMask(global)) return false;
     if (o.contentHit(o.globalToLocal(global))) return true;
     if (auto* c = dynamic_cast<const Container*>(&o))
         for (const auto& child : c->children())
@@ -33,7 +33,7 @@ bool visibleHit(const DisplayObject& o, Point global) {
 // The object under a point that takes presses, searching children topmost first. A container whose
 // children do not take presses answers for its whole subtree.
 DisplayObject* pick(DisplayObject& o, Point global) {
-    if (!o.visible()) return nullptr;
+    if (!o.visible() || o.masking() || !o.insideMask(global)) return nullptr;  // a mask is only a shape
     auto* c = dynamic_cast<Container*>(&o);
     if (!c) return o.mouseEnabled() && o.contentHit(o.globalToLocal(global)) ? &o : nullptr;
     if (!c->mouseChildren()) return c->mouseEnabled() && visibleHit(*c, global) ? c : nullptr;

@@ -6,9 +6,10 @@ namespace rt {
 
 void EventTarget::addEventListener(std::string_view type, Handler handler, bool capture) {
     if (handler.empty()) return;
+    pruneListeners();
     for (const Listener& l : listeners_)
         if (l.type == type && l.capture == capture && l.handler == handler) return;
-    listeners_.push_back({std::string(type), std::move(handler), capture});
+    listeners_.push_back({std::string(type), std::move(handler), capture, nextSerial_++});
 }
 
 void EventTarget::removeEventListener(std::string_view type, const Handler& handler, bool capture) {
@@ -23,13 +24,13 @@ void EventTarget::pruneListeners() {
 }
 
 bool EventTarget::hasEventListener(std::string_view type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+    const ObjectTable& table = objectTable();
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const Listener& l) { return l.type == type && table.alive(l.handler.owner); });
 }
 
-bool EventTarget::listed(const Listener& l) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& o) {
-        return o.type == l.type && o.capture == l.capture && o.handler == l.handler;
-    });
+bool EventTarget::listed(uint64_t serial) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& o) { return o.serial == serial; });
 }
 
 void EventTarget::invoke(Event& event, bool capturePhase) {
@@ -43,7 +44,7 @@ void EventTarget::invoke(Event& event, bool capturePhase) {
     for (const Listener& l : snapshot) {
         if (event.stoppedNow_) return;
         if (table.get(self) != this) return;  // this target died under a listener
-        if (!listed(l)) continue;
+        if (!listed(l.serial)) continue;
         if (!table.alive(l.handler.owner)) continue;
         l.handler(event);
     }

@@ -10,7 +10,8 @@
 namespace rt {
 
 /// Listener lists and dispatch. Dispatch walks a snapshot: a listener removed before its turn, or
-/// whose owner has died, does not run; one added during a dispatch does not see it.
+/// whose owner has died, does not run; one added during a dispatch does not see it, even when it was
+/// there before and removed in the same dispatch. Listeners whose owner is gone count as removed.
 class EventTarget : public Object {
 public:
     using Object::Object;
@@ -34,11 +35,13 @@ private:
         std::string type;
         Handler handler;
         bool capture;
+        uint64_t serial;  // a new one per add: a listener added again is a new entry
     };
     void invoke(Event& event, bool capturePhase);
-    [[nodiscard]] bool listed(const Listener& l) const;
+    [[nodiscard]] bool listed(uint64_t serial) const;
 
     std::vector<Listener> listeners_;
+    uint64_t nextSerial_ = 1;
 };
 
 }  // namespace rt

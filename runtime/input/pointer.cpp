@@ -52,6 +52,10 @@ void Pointer::release(Point p) {
 }
 
 void Pointer::swipe(int offsetX, int offsetY, Point p) {
+    if (runtime_.stage().inputMode != InputMode::Gesture) {  // touch-point mode sees only the touches
+        runtime_.trace().write("input", "swipe-ignored mode=\"touchPoint\"");
+        return;
+    }
     runtime_.enter([&] {
         DisplayObject& t = targetAt(p);
         SwipeEvent e(offsetX, offsetY, p);

@@ -15,7 +15,8 @@ public:
     void press(Point stagePoint);
     void move(Point stagePoint);
     void release(Point stagePoint);
-    /// Offsets of -1, 0 or 1; sent to the object under the point (the stage if none).
+    /// Offsets of -1, 0 or 1; sent to the object under the point (the stage if none), only while the
+    /// stage's input mode is gesture.
     void swipe(int offsetX, int offsetY, Point stagePoint);
     [[nodiscard]] bool down() const { return down_; }
     [[nodiscard]] Point position() const { return at_; }

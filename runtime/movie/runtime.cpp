@@ -198,6 +198,7 @@ void Runtime::destroyLater(std::unique_ptr<Object> object) {
     // descendants, so its ids die with it at the next safe point.
     auto* display = dynamic_cast<DisplayObject*>(object.get());
     if (!display || !display->leavingStage()) killTree(*object);
+    if (stage_) stage_->pruneListeners();  // what the dead listened for on the stage goes now
     graveyard_.push_back(std::move(object));
 }
 

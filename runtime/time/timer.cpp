@@ -40,14 +40,15 @@ void Timer::setDelay(double ms) {
     }
 }
 
+// Completion is decided once the tick's listeners have run: one of them may raise the repeat count,
+// or reset and start the timer afresh for another round.
 void Timer::tick() {
     Ref<Timer> self(this);
     ++count_;
-    bool last = repeat_ > 0 && count_ >= repeat_;
-    if (last) stop();
     Event tickEvent(events::kTimer);
     dispatchEvent(tickEvent);
-    if (!self || !last) return;
+    if (!self || repeat_ <= 0 || count_ < repeat_) return;
+    stop();
     Event done(events::kTimerComplete);
     dispatchEvent(done);
 }

@@ -5,7 +5,8 @@
 namespace rt {
 
 /// A repeating timer with tick and complete events. repeatCount 0 repeats forever; it may be raised
-/// while the timer runs. It belongs to its owner's movie and stops when its owner goes.
+/// while the timer runs, also by a listener of what was its last tick (completion is decided after the
+/// tick's listeners ran, so a reset and start there begins a new round without a complete). It belongs to its owner's movie and stops when its owner goes.
 class Timer : public EventTarget {
 public:
     Timer(const Object& owner, double delayMs, int repeatCount = 0);

@@ -124,7 +124,12 @@ void Clip::traceFrame() {
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
-    scripts_[std::clamp(frame, 1, totalFrames())] = std::move(script);
+    frame = std::clamp(frame, 1, totalFrames());
+    if (!script) {
+        scripts_.erase(frame);  // an empty script clears the frame's
+        return;
+    }
+    scripts_[frame] = std::move(script);
 }
 
 void Clip::addFrameScript(std::string_view label, std::function<void()> script) {
@@ -153,6 +158,11 @@ void Clip::buildFrame(int frame) {
         placed_[i] = Ref<DisplayObject>(&insertChild(makePlaced(p), depthOf(i), false));
         made.push_back(placed_[i]);
     }
+    for (size_t i = 0; i < def_->placed.size(); ++i) {
+        const std::string& mask = def_->placed[i].mask;
+        DisplayObject* o = placed_[i].get();
+        if (!mask.empty() && o && o->parent() == this) o->setMask(childByName(mask));
+    }
     if (!stage()) return;
     for (auto& r : made)
         if (DisplayObject* o = r.get(); o && o->parent() == this && stage()) stage()->joined(*o);
@@ -178,6 +188,13 @@ std::unique_ptr<DisplayObject> Clip::makePlaced(const Placed& p) {
     made->setRotation(p.rotation);
     made->setAlpha(p.alpha);
     made->setVisible(p.visible);
+    if (p.className.empty() && !std::holds_alternative<NoArt>(p.art)) {
+        // Art is part of this clip's look, except named art beside library instances: that stands for
+        // an instance of its own (a hit area, a button drawn as one shape).
+        bool fromParts = std::all_of(def_->placed.begin(), def_->placed.end(),
+                                     [](const Placed& q) { return q.className.empty(); });
+        if (p.name.empty() || std::holds_alternative<TextArt>(p.art) || fromParts) made->setPlacedArt();
+    }
     if (auto* clip = dynamic_cast<Clip*>(made.get())) {
         if (p.startFrame != 1) clip->goTo(p.startFrame, !p.stopped);
         if (p.stopped) clip->stop();

@@ -12,7 +12,9 @@ namespace rt {
 /// A timeline clip: frames from 1, labels, placed children and frame scripts. Going to a frame
 /// builds that frame's children before anything else sees it; children whose span covers both
 /// frames keep their instance; scripts of frames reached from code run once the current callback
-/// returns, those reached by playback in the frame phase.
+/// returns, those reached by playback in the frame phase. Art placed without a class is part of the
+/// clip's look and takes no presses of its own (DisplayObject::mouseEnabled): unnamed art, text, and
+/// all the art of a clip drawn only from art; named art placed beside library instances does.
 class Clip : public Container {
 public:
     explicit Clip(Movie& movie, const ClipDef* def = nullptr);
@@ -40,7 +42,8 @@ public:
     void nextFrame();
     void prevFrame();
 
-    /// Registers the script of a frame (replacing any before); runs with this clip as its object.
+    /// Registers the script of a frame (replacing any before); runs with this clip as its object. An
+    /// empty function removes the frame's script.
     void addFrameScript(int frame, std::function<void()> script);
     void addFrameScript(std::string_view label, std::function<void()> script);
     [[nodiscard]] bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }

@@ -23,6 +23,7 @@ struct Placed {
     bool visible = true;
     int startFrame = 1;   // a placed clip starts on this frame
     bool stopped = false; // and does not play
+    std::string mask;     // instance name of a sibling on the same frame whose shape clips this one
 };
 
 /// A library clip class as data: frames, labels, placed children and its own art.

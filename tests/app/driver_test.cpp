@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include "runtime/display/stage.h"
+#include "runtime/movie/movie.h"
+#include "tests/support/driver_lines.h"
 #include "tests/support/temp_dir.h"
 
 namespace app {
@@ -39,6 +42,20 @@ TEST_F(DriverTest, ClockCommandsDriveTheModuleAndTheTraceShowsIt) {
     EXPECT_TRUE(printed("dump tree loader x=0 y=0")) << out.str();
     EXPECT_TRUE(printed("  fixtureRoot"));
     EXPECT_TRUE(printed("dump sound movie=\"fixture_module\" link=\"Loop\""));
+}
+
+TEST_F(DriverTest, DumpsNameAMasksObjectAndTheMaskItsObject) {
+    Driver driver(options(), nullptr, out);
+    rt::Runtime& rt = driver.session().runtime();
+    auto meter = std::make_unique<rt::Clip>(rt.systemMovie());
+    meter->setName("meter");
+    auto shape = std::make_unique<rt::Clip>(rt.systemMovie());
+    shape->setName("shape");
+    rt::DisplayObject& m = rt.stage().addChild(std::move(meter));
+    m.setMask(&rt.stage().addChild(std::move(shape)));
+    test_support::runLines(driver, "dump object meter\ndump tree\n", &out);
+    EXPECT_TRUE(printed("dump object meter meter frame=1/1 x=0 y=0 mask=\"shape\"")) << out.str();
+    EXPECT_TRUE(printed("dump tree   shape frame=1/1 x=0 y=0 masks=\"meter\"")) << out.str();
 }
 
 TEST_F(DriverTest, TapNeedsAVisibleUncoveredObject) {

@@ -65,6 +65,26 @@ TEST_F(RendererTest, RectFillsItsBoxWithAnOutlineOnTheEdge) {
     EXPECT_EQ(c.pixel(0, 0), kWhite);
 }
 
+TEST_F(RendererTest, AMaskedObjectShowsOnlyInsideItsMasksShapeAndTheMaskItselfNotAtAll) {
+    rt::Clip& meter = shape(rt::RectArt{.width = 80, .height = 20, .fill = kRed}, 10, 40);
+    rt::Clip& mask = named(stage(), "mask", rt::EllipseArt{.width = 40, .height = 40, .fill = 0});  // its colour does not matter
+    mask.setPosition(10, 30);
+    meter.setMask(&mask);
+    Canvas c = draw();
+    EXPECT_EQ(c.pixel(30, 50), kRed);    // inside both
+    EXPECT_EQ(c.pixel(70, 50), kWhite);  // the meter outside the mask
+    EXPECT_EQ(c.pixel(30, 32), kWhite);  // the mask outside the meter
+    EXPECT_EQ(c.pixel(10, 41), kWhite);  // the ellipse's corner is not its shape
+    mask.setScaleX(2);                   // the mask moves on its own
+    mask.setVisible(false);              // and masks while hidden
+    c = draw();
+    EXPECT_EQ(c.pixel(70, 50), kRed);
+    meter.setMask(nullptr);
+    c = draw();
+    EXPECT_EQ(c.pixel(95, 50), kWhite);
+    EXPECT_EQ(c.pixel(85, 50), kRed);
+}
+
 TEST_F(RendererTest, EllipseLeavesTheCornersOfItsBox) {
     shape(rt::EllipseArt{.width = 40, .height = 40, .fill = kRed, .x = 10, .y = 10});
     Canvas c = draw();

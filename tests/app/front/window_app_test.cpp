@@ -89,6 +89,24 @@ TEST_F(WindowAppTest, StartsDrawsTheStageAndTheCloseButtonExits) {
     EXPECT_TRUE(traced("app exit"));
 }
 
+TEST_F(WindowAppTest, AStillScreenIsNotPresentedAgainAndAChangedOneIs) {
+    for (int i = 0; i < 110; ++i) ASSERT_TRUE(app->step(100));  // loaded, and its 10 s slide to x = 100 over
+    uint64_t settled = app->presentCount();
+    ASSERT_GT(settled, 0u);
+    for (int i = 0; i < 24; ++i) ASSERT_TRUE(app->step(1000.0 / 24));
+    EXPECT_EQ(app->presentCount(), settled);  // frames ran, nothing moved
+    rt::DisplayObject* loader = app->session().runtime().stage().childAt(0);
+    ASSERT_NE(loader, nullptr);
+    loader->setX(loader->x() + 100);
+    ASSERT_TRUE(app->step(50));
+    EXPECT_EQ(app->presentCount(), settled + 1);
+    EXPECT_EQ(shownAt({225, 25}), 0xCCCCCCu);  // the grey box, moved
+    EXPECT_EQ(shownAt({125, 25}), 0xFFFFFFu);
+    push(window(SDL_WINDOWEVENT_EXPOSED));  // the window lost its picture: drawn again though nothing changed
+    ASSERT_TRUE(app->step(50));
+    EXPECT_EQ(app->presentCount(), settled + 2);
+}
+
 TEST_F(WindowAppTest, AStalledLoopDoesNotReplayTheStall) {
     ASSERT_TRUE(app->step(5000));
     EXPECT_DOUBLE_EQ(app->session().runtime().now(), WindowApp::kMaxStepMs);

@@ -49,6 +49,10 @@ std::vector<Walk> walks() {
     const std::string hold = "press " + ht + "hit_mc\n", letGo = "release " + ht + "hit_mc\n";
     const std::vector<std::string> htHud = {".root.game_mc.kissBar_mc", ".root.game_mc.life1_mc",
                                             ".root.game_mc.life3_mc", ".root.game_mc.timer_txt"};
+    const std::string sw = kHosted + ".root.";
+    // Pieces column by column for the match-three board: swiping the piece at (324.5, 325.5) up
+    // wins level 1 by a cascade of refills of one kind.
+    const std::string swBoard = "random 0.917 0.917 0.750 0.917 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.083 0.583 0.250 0.917 0.583 0.250 0.917 0.083 0.417 0.750 0.083 0.417 0.750 0.083 0.417 0.750 0.250 0.583 0.917 0.250 0.583 0.917 0.250 0.583 0.917 0.417 0.083 0.750 0.417 0.083 0.750 0.417 0.083 0.750 0.583 0.250 0.917 0.583 0.250 0.917 0.583 0.250 0.917 0.05";
     const std::string gs = kHosted + ".main.";
     const std::string so = kHosted + ".main.";
     return {
@@ -109,6 +113,21 @@ std::vector<Walk> walks() {
             ".main.GameScreen.ui.power_purple"}},
           {"level won", smoochWin(so)},
           {"level lost", "tap " + so + "GameWinScreen.ui.btns.next_btn\nwait 10000"}}},
+        {"sweetpair_2", 2,
+         {{"intro", "wait 500"},
+          {"selection", "tap " + sw + "contBtn\nframes 2"},
+          {"tutorial page 1", "tap " + sw + "select_0\nframes 2"},
+          {"tutorial page 2", "tap " + sw + "instruction.btn_next"},
+          {"tutorial page 5", "tap " + sw + "instruction.btn_next\ntap " + sw + "instruction.btn_next\ntap " + sw +
+                                   "instruction.btn_next"},
+          {"play",
+           swBoard + "\ntap " + sw + "instruction.btn_startflirt\nframes 2",
+           false,
+           {".root.lovemeter_mc", ".root.couple_mc", ".root.time_txt", ".root.container_mc"}},
+          {"level up", "press 324.5 325.5\nmove 324.5 265\nrelease 324.5 265\nwait 30000"},
+          {"level 2", "seed 5\ntap " + sw + "contBtn\nframes 2", false, {".root.lovemeter_mc", ".root.container_mc"}},
+          {"level lost", "wait 121000"},
+          {"selection again", "tap " + sw + "levelselect\nframes 2"}}},
     };
 }
 

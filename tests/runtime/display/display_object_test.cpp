@@ -105,6 +105,65 @@ TEST_F(DisplayTest, HitTestPicksTopmostTakerByShapeAndRespectsFlags) {
     EXPECT_EQ(target({50, 50}), "-") << "an empty container has no hit area";
 }
 
+TEST_F(DisplayTest, VectorLinesAreHitAlongTheirStrokeNotOverTheirBox) {
+    Clip& button = named(stage(), "button", RectArt{100, 100});
+    Clip& lines = named(stage(), "lines");  // a layer of one diagonal, 10 px thick, over the button
+    lines.graphics().lineStyle(10, 0x00FF00);
+    lines.graphics().moveTo(0, 0);
+    lines.graphics().lineTo(100, 100);
+    (void)button;
+    struct Case { Point at; const char* expect; };
+    for (auto [at, expect] : {Case{{50, 50}, "lines"}, Case{{50, 56}, "lines"}, Case{{50, 58}, "button"},
+                              Case{{90, 10}, "button"}, Case{{103, 103}, "lines"}, Case{{104, 104}, "-"}}) {
+        DisplayObject* t = stage().hitTarget(at);
+        EXPECT_EQ(t ? t->name() : std::string("-"), expect) << at.x << "," << at.y;
+    }
+    EXPECT_FALSE(lines.hitTestPoint({90, 10}));
+    EXPECT_TRUE(lines.hitTestPoint({90, 10}, false)) << "by box, the line's bounds count";
+}
+
+TEST_F(DisplayTest, AMaskedObjectIsHitOnlyInsideItsMaskAndTheMaskTakesNoPresses) {
+    named(stage(), "under", RectArt{200, 20});
+    Clip& meter = named(stage(), "meter", RectArt{200, 20});
+    Clip& mask = named(stage(), "mask", RectArt{50, 20});
+    mask.setX(100);
+    meter.setMask(&mask);
+    auto target = [&](Point p) {
+        DisplayObject* t = stage().hitTarget(p);
+        return t ? t->name() : std::string("-");
+    };
+    EXPECT_EQ(target({120, 10}), "meter");
+    EXPECT_EQ(target({20, 10}), "under") << "outside its mask the meter is not there";
+    EXPECT_EQ(mask.masking(), &meter);
+    Clip& other = named(stage(), "other", RectArt{200, 20});
+    other.setMask(&mask);
+    EXPECT_EQ(meter.mask(), nullptr) << "one mask masks one object";
+    EXPECT_EQ(target({120, 10}), "other");
+    EXPECT_EQ(target({20, 10}), "meter") << "unmasked, whole again";
+    other.setMask(nullptr);
+    other.setVisible(false);
+    EXPECT_EQ(mask.masking(), nullptr);
+    EXPECT_EQ(target({120, 10}), "mask") << "no longer a mask, it takes presses again";
+}
+
+TEST_F(DisplayTest, ATimelineMasksAChildByItsSiblingsNameOnEveryFrameItIsBuilt) {
+    movie.library().add({.className = "Powerline",
+                         .frameCount = 3,
+                         .placed = {{.name = "line", .frames = {1, 3}, .art = RectArt{100, 10}, .mask = "Mask_mc"},
+                                    {.name = "Mask_mc", .frames = {1, 1}, .art = RectArt{30, 10}},
+                                    {.name = "Mask_mc", .frames = {3, 3}, .art = RectArt{60, 10}}},
+                         .stopped = true});
+    Clip& c = stage().add(movie.library().make("Powerline"));
+    auto* line = c.find("line");
+    ASSERT_NE(line->mask(), nullptr);
+    EXPECT_EQ(line->mask()->width(), 30);
+    runtime.enter([&] { c.gotoAndStop(2); });
+    EXPECT_EQ(line->mask(), nullptr) << "its mask's span ended";
+    runtime.enter([&] { c.gotoAndStop(3); });
+    ASSERT_NE(line->mask(), nullptr);
+    EXPECT_EQ(line->mask()->width(), 60);
+}
+
 TEST_F(DisplayTest, BoundsOverlapAndGlowAndVectorLines) {
     Clip& a = onStage();
     a.setArt(RectArt{10, 10});

@@ -77,6 +77,42 @@ TEST_F(DispatchTest, RemovalDuringDispatchTakesEffectAtOnceAndAddsWaitForTheNext
     EXPECT_EQ(joined(), "first late");
 }
 
+TEST_F(DispatchTest, AListenerRemovedAndAddedAgainDuringADispatchWaitsForTheNextOne) {
+    Probe& p = probe(stage(), "p");
+    auto second = Handler::fn(p, "second", [&](Event&) { log.push_back("second"); });
+    bool readd = true;
+    p.addEventListener("ping", Handler::fn(p, "first", [&](Event&) {
+        log.push_back("first");
+        if (!std::exchange(readd, false)) return;
+        p.removeEventListener("ping", second);
+        p.addEventListener("ping", second);
+    }));
+    p.addEventListener("ping", second);
+    Event e("ping");
+    p.dispatchEvent(e);
+    EXPECT_EQ(joined(), "first");
+    log.clear();
+    p.dispatchEvent(e);
+    EXPECT_EQ(joined(), "first second");
+}
+
+TEST_F(DispatchTest, ListenersOfObjectsThatAreGoneLeaveTheStageAtOnce) {
+    Probe& shown = probe(stage(), "shown");
+    stage().addEventListener("ping", Handler::bind<&Probe::onEvent>(shown));
+    runtime.enter([&] {
+        shown.destroy();
+        EXPECT_FALSE(stage().hasEventListener("ping")) << "inside the callback that destroyed it";
+    });
+    auto plain = std::make_unique<Probe>(movie, log, "plain");  // never on the stage, deleted outright
+    stage().addEventListener("pong", Handler::bind<&Probe::onEvent>(*plain));
+    EXPECT_TRUE(stage().hasEventListener("pong"));
+    plain.reset();
+    EXPECT_FALSE(stage().hasEventListener("pong"));
+    Event e("pong");
+    stage().dispatchEvent(e);
+    EXPECT_EQ(joined(), "");
+}
+
 TEST_F(DispatchTest, ListenerWhoseOwnerDiesMidDispatchDoesNotRun) {
     Probe& target = probe(stage(), "target");
     Probe& victim = probe(stage(), "victim");

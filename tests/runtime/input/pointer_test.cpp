@@ -39,6 +39,44 @@ TEST_F(PointerTest, ReleaseElsewhereGoesToThatObjectAndTheReleaseOutsideToThePre
     EXPECT_EQ(joined(), "a:mouseDown:a@5 b:mouseUp:b@5 a:releaseOutside:a@25");
 }
 
+// "Screen" places the button class "tut_Next" (a face and a label), a button drawn as one named
+// shape and an unnamed backdrop shape.
+struct PartsTest : PointerTest {
+    Clip& screen() {
+        movie.library().add({.className = "tut_Next",
+                             .placed = {{.name = "face", .art = RoundRect{.width = 100, .height = 40}},
+                                        {.name = "label", .x = 10, .y = 10, .art = TextArt{.width = 80, .height = 20}}}});
+        movie.library().add({.className = "Screen",
+                             .placed = {{.x = 0, .y = 100, .art = RectArt{300, 100}},
+                                        {.name = "tut_Next", .className = "tut_Next"},
+                                        {.name = "tap_btn", .x = 200, .art = RectArt{50, 50}}}});
+        Clip& s = stage().add(movie.library().make("Screen"));
+        s.setName("screen");
+        return s;
+    }
+    std::string targetAt(Point p) {
+        DisplayObject* t = stage().hitTarget(p);
+        return t ? t->name() : "-";
+    }
+};
+
+TEST_F(PartsTest, PartsOfAClipsLookAreNeverTheTargetSoPressAndReleaseOnTwoPartsClickTheButton) {
+    Clip& s = screen();
+    listen(stage(), "s");
+    runtime.pointer().press({5, 5});     // the face
+    runtime.pointer().release({50, 20});  // the label
+    EXPECT_EQ(joined(), "s:mouseDown:tut_Next@5 s:mouseUp:tut_Next@50 s:click:tut_Next@50");
+    struct Case { Point at; const char* target; };
+    for (auto [at, target] : {Case{{220, 20}, "tap_btn"}, Case{{150, 150}, "screen"}, Case{{150, 20}, "-"}})
+        EXPECT_EQ(targetAt(at), target) << at.x << "," << at.y;
+    s.find("tap_btn")->setMouseEnabled(false);
+    EXPECT_EQ(targetAt({220, 20}), "screen") << "turned off by code, its shape counts as the screen's";
+    DisplayObject& face = *s.find("tut_Next.face");
+    face.addEventListener(events::kClick, Handler::fn(face, "own", [](Event&) {}));
+    EXPECT_EQ(targetAt({5, 5}), "face") << "a part that code listens on takes presses of its own";
+    EXPECT_EQ(targetAt({50, 20}), "face") << "the label takes none and lets the face below take it";
+}
+
 TEST_F(PointerTest, PressOnEmptySpaceTargetsTheStageAndSwipesCarryDirections) {
     listen(stage(), "s");
     int dx = 0, dy = 0;
@@ -50,6 +88,9 @@ TEST_F(PointerTest, PressOnEmptySpaceTargetsTheStageAndSwipesCarryDirections) {
     runtime.pointer().press({300, 300});
     runtime.pointer().swipe(0, -1, {300, 300});
     EXPECT_EQ(joined(), "s:mouseDown:stage@300");
+    EXPECT_EQ(dy, 0) << "in touch-point mode no swipe arrives";
+    stage().inputMode = InputMode::Gesture;
+    runtime.pointer().swipe(0, -1, {300, 300});
     EXPECT_EQ(dx, 0);
     EXPECT_EQ(dy, -1);
 }

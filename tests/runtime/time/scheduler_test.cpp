@@ -60,6 +60,35 @@ TEST_F(TimeTest, TimerCountsRepeatsAndCompletesAndItsCountCanBeRaisedWhileRunnin
     EXPECT_EQ(t.currentCount(), 1);
 }
 
+TEST_F(TimeTest, ListenersOfTheLastTickDecideWhetherTheTimerCompletes) {
+    Timer raised(movie, 100, 2);
+    raised.addEventListener(events::kTimer, Handler::fn(movie, "tick", [&](Event&) {
+        note("r" + std::to_string(raised.currentCount()));
+        if (raised.currentCount() == 2) raised.setRepeatCount(4);
+    }));
+    raised.addEventListener(events::kTimerComplete, Handler::fn(movie, "done", [&](Event&) { note("rdone"); }));
+    raised.start();
+    runtime.advance(1000);
+    EXPECT_EQ(joined(), "r1@100 r2@200 r3@300 r4@400 rdone@400") << "raised on what was its last tick";
+    log.clear();
+
+    Timer cycled(movie, 100, 2);
+    int rounds = 0;
+    cycled.addEventListener(events::kTimer, Handler::fn(movie, "tick", [&](Event&) {
+        note("c" + std::to_string(cycled.currentCount()));
+        if (cycled.currentCount() == 2 && ++rounds < 3) {
+            cycled.reset();
+            cycled.start();
+        }
+    }));
+    cycled.addEventListener(events::kTimerComplete, Handler::fn(movie, "done", [&](Event&) { note("cdone"); }));
+    cycled.start();
+    runtime.advance(1000);
+    EXPECT_EQ(joined(), "c1@1100 c2@1200 c1@1300 c2@1400 c1@1500 c2@1600 cdone@1600")
+        << "a reset and start in the last tick's listener begins a new round, without a complete";
+    EXPECT_FALSE(cycled.running());
+}
+
 TEST_F(TimeTest, WorkOwnedByADisplayObjectEndsWhenItLeavesTheStageOrDies) {
     Clip& holder = onStage();
     Clip& owner = named(holder, "owner");

@@ -103,6 +103,16 @@ TEST_F(ClipTest, ScriptsFromCodeRunAfterTheCallbackInOrderAndNotForTheCurrentFra
     EXPECT_EQ(joined(), "c1") << "a script queued for a frame already left does not run";
 }
 
+TEST_F(ClipTest, AnEmptyScriptClearsTheFramesScript) {
+    Clip& c = clip();
+    c.addFrameScript(3, [&] { log.push_back("c3"); });
+    c.addFrameScript(3, {});
+    EXPECT_FALSE(c.hasFrameScript(3));
+    runtime.enter([&] { c.gotoAndStop(3); });
+    EXPECT_EQ(joined(), "");
+    EXPECT_TRUE(runtime.trace().channelLines("error").empty());
+}
+
 TEST_F(ClipTest, ScriptSeesChildrenOfItsFrame) {
     Clip& c = clip();
     bool sawC = false;

@@ -71,7 +71,7 @@ TEST_F(PerkyDocumentClassTest, TheOverlaysTakeNoPressesSoTheGameBelowStillDoes) 
     enter([&] { root().doGameOver("gameOver"); });
     frames(1);
     rt::Point tile = centreOf("levelSelection.t_0");
-    EXPECT_EQ(runtime.stage().hitTarget(tile)->parent()->name(), "t_0") << "under two overlays";
+    EXPECT_EQ(runtime.stage().hitTarget(tile)->name(), "t_0") << "under two overlays: the tile, not its face";
     tap(tile);
     EXPECT_EQ(game().childByName("levelSelection"), nullptr);
     tap(centreOf("tutorial.btn_skiptut"));
