@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -7,14 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/json_input.h"
+
 namespace app {
 
 namespace {
 
 bool takesValue(const std::string& flag) {
-    for (const char* f : {"--script", "--seed", "--data-dir", "--settings", "--screenshot", "--modules-dir", "--module"})
+    for (const char* f : {"--script", "--seed", "--data-dir", "--settings", "--screenshot", "--modules-dir", "--module",
+                          "--monkey", "--events", "--monkey-log"})
         if (flag == f) return true;
     return false;
+}
+
+bool wholeNumber(const std::string& text, uint64_t& v) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
 CommandLineError usageError(std::string message) { return {kExitUsage, "kisshub: " + std::move(message)}; }
@@ -36,14 +45,10 @@ std::optional<std::string> settingsProblem(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) return "cannot be read";
-    try {
-        if (!nlohmann::json::parse(text.str()).is_object()) return "is not a JSON object";
-    } catch (const nlohmann::json::exception& e) {
-        // The parser's message quotes the text, which may hold a key: give only where it broke.
-        if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e))
-            return "is not valid JSON (at byte " + std::to_string(parse->byte) + ")";
-        return "is not valid JSON";
-    }
+    // The reason never quotes the text, which may hold a key.
+    rt::Result<nlohmann::json> values = rt::parseJson(text.str());
+    if (!values) return "is not valid JSON (" + values.error() + ")";
+    if (!values->is_object()) return "is not a JSON object";
     return std::nullopt;
 }
 
@@ -80,6 +85,9 @@ void printUsage(std::ostream& out) {
            "  --modules-dir DIR  where module files are found (default: modules/ beside the program)\n"
            "  --trace            print every trace line to standard output (see docs/trace.md)\n"
            "  --screenshot FILE  headless: after the script, write the stage as a PNG\n"
+           "  --monkey SEED      headless: play random commands from SEED instead of a script (see tools/monkey)\n"
+           "  --events N         how many commands the monkey plays (default 1000)\n"
+           "  --monkey-log FILE  the monkey writes each command there as it plays it, a script that replays the run\n"
            "  --help, -h         this text\n"
            "  --version          the program's version\n"
            "\n"
@@ -119,12 +127,17 @@ std::optional<CommandLineError> parseCommandLine(const std::vector<std::string>&
         } else if (flag == "--script") {
             out.script = value;
         } else if (flag == "--seed") {
-            char* end = nullptr;
-            errno = 0;
-            unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
-            if (*end || value.front() == '-' || value.front() == '+' || errno == ERANGE)
+            if (!wholeNumber(value, out.options.seed))
                 return usageError("--seed needs a whole number from 0 to 18446744073709551615, not " + value);
-            out.options.seed = seed;
+        } else if (flag == "--monkey") {
+            uint64_t seed = 0;
+            if (!wholeNumber(value, seed))
+                return usageError("--monkey needs a seed, a whole number from 0 to 18446744073709551615, not " + value);
+            out.monkeySeed = seed;
+        } else if (flag == "--events") {
+            if (!wholeNumber(value, out.monkeyEvents)) return usageError("--events needs a whole number, not " + value);
+        } else if (flag == "--monkey-log") {
+            out.monkeyLog = value;
         } else if (flag == "--data-dir") {
             out.options.dataDir = value;
             out.dataDirGiven = true;
@@ -141,7 +154,11 @@ std::optional<CommandLineError> parseCommandLine(const std::vector<std::string>&
             return usageError("unknown option " + flag + " (kisshub --help lists them)");
         }
     }
+    if (out.monkeySeed && !out.script.empty()) return usageError("--monkey plays its own commands; it takes no --script");
+    if (!out.monkeySeed && (!out.monkeyLog.empty() || out.monkeyEvents != 1000))
+        return usageError("--events and --monkey-log need --monkey");
     if (!out.headless) {
+        if (out.monkeySeed) return usageError("--monkey needs --headless");
         if (!out.script.empty()) return usageError("--script needs --headless");
         if (!out.screenshot.empty()) return usageError("--screenshot needs --headless");
     }

@@ -20,6 +20,9 @@ struct CommandLine {
     bool modulesDirGiven = false;
     std::string script;
     std::string screenshot;
+    std::optional<uint64_t> monkeySeed;  // --monkey: random commands from this seed instead of a script
+    uint64_t monkeyEvents = 1000;
+    std::string monkeyLog;
 };
 
 /// A run that cannot do what was asked: the message for standard error and the exit status.

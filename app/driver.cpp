@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <ostream>
@@ -37,15 +38,22 @@ std::pair<std::string, std::string> head(const std::string& s) {
     return {first, rest};
 }
 
+// Script numbers are finite and bounded: an endless wait or a coordinate past any screen is a script error.
+constexpr double kMaxWait = 3600000;   // one hour of virtual time in one command
+constexpr uint64_t kMaxFrames = 100000;
+constexpr double kMaxCoordinate = 1000000;
+
 bool number(const std::string& s, double& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 
 bool whole(const std::string& s, uint64_t& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+bool coordinate(const std::string& s, double& v) { return number(s, v) && std::abs(v) <= kMaxCoordinate; }
 
 bool needs(bool ok, std::string& error, const std::string& usage) {
     if (!ok) error = "usage: " + usage;
@@ -89,8 +97,15 @@ void Driver::printDump(const std::string& line) {
 int Driver::run(std::istream& script, const std::string& scriptName) {
     std::string line;
     int number = 0;
+    bool ended = false;  // the app has exited: only a restart goes on
     while (std::getline(script, line)) {
         ++number;
+        if (ended) {
+            auto [name, args] = head(line);
+            if (name.empty() || name[0] == '#') continue;
+            if (name != "restart") break;
+            ended = false;
+        }
         std::string error;
         if (!execute(line, error)) {
             out_.flush();
@@ -98,7 +113,7 @@ int Driver::run(std::istream& script, const std::string& scriptName) {
             session_->platform().application().exit();
             return 2;
         }
-        if (session_->exited()) break;
+        ended = session_->exited();
     }
     session_->platform().application().exit();
     return 0;
@@ -141,7 +156,7 @@ rt::DisplayObject* Driver::resolve(const std::string& path, std::string& error) 
         rt::DisplayObject* next = nullptr;
         if (c && !step.empty() && step[0] == '#') {
             uint64_t i = 0;
-            if (whole(step.substr(1), i)) next = c->childAt(static_cast<int>(i));
+            if (whole(step.substr(1), i) && i < static_cast<uint64_t>(c->numChildren())) next = c->childAt(static_cast<int>(i));
         } else if (c) {
             next = c->childByName(step);
         }
@@ -156,8 +171,8 @@ rt::DisplayObject* Driver::resolve(const std::string& path, std::string& error) 
 
 bool Driver::pointAt(const std::string& args, rt::Point& at, std::string& error) {
     auto w = words(args);
-    if (w.size() == 2 && number(w[0], at.x) && number(w[1], at.y)) return true;
-    if (w.size() != 1) return needs(false, error, "X Y | PATH");
+    if (w.size() == 2 && coordinate(w[0], at.x) && coordinate(w[1], at.y)) return true;
+    if (w.size() != 1) return needs(false, error, "X Y | PATH (each coordinate from -1000000 to 1000000)");
     rt::DisplayObject* o = resolve(w[0], error);
     if (!o) return false;
     at = visibleCentre(*o, session_->runtime().stage());
@@ -167,13 +182,13 @@ bool Driver::pointAt(const std::string& args, rt::Point& at, std::string& error)
 void Driver::addCommands() {
     add("wait", [this](const std::string& a, std::string& e) {
         double ms;
-        if (!needs(number(a, ms) && ms >= 0, e, "wait MS")) return false;
+        if (!needs(number(a, ms) && ms >= 0 && ms <= kMaxWait, e, "wait MS (from 0 to 3600000)")) return false;
         session_->runtime().advance(ms);
         return true;
     });
     add("frames", [this](const std::string& a, std::string& e) {
         uint64_t n;
-        if (!needs(whole(a, n), e, "frames N")) return false;
+        if (!needs(whole(a, n) && n <= kMaxFrames, e, "frames N (from 0 to 100000)")) return false;
         session_->runtime().advanceFrames(static_cast<int>(n));
         return true;
     });
@@ -308,7 +323,8 @@ void Driver::addCommands() {
         } else if (verb == "fail") {
             auto [status, message] = head(payload);
             uint64_t code = 0;
-            if (!needs(whole(status, code), e, "web fail ID|next STATUS [MESSAGE]")) return false;
+            if (!needs(whole(status, code) && code <= 999, e, "web fail ID|next STATUS [MESSAGE] (STATUS from 0 to 999)"))
+                return false;
             ok = web->fail(id, static_cast<int>(code), message.empty() ? "failed" : message);
         } else {
             return needs(false, e, "web reply|file|fail ID|next ...");

@@ -95,8 +95,10 @@ void Driver::addDumps() {
                 if (m->name() != movieName) continue;
                 rt::LocalStore* s = m->stores().find(storeName);
                 if (!s) break;
-                printDump("dump store " + movieName + " " + storeName + " memory=" + s->data().dump() +
-                      " disk=" + s->onDisk().dump() + " flushes=" + std::to_string(s->flushCount()));
+                // Text that is not UTF-8 is shown as the store writes it, never thrown on.
+                auto text = [](const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+                printDump("dump store " + movieName + " " + storeName + " memory=" + text(s->data()) + " disk=" + text(s->onDisk()) +
+                          " flushes=" + std::to_string(s->flushCount()));
                 return true;
             }
             e = "no open store \"" + storeName + "\" in movie \"" + movieName + "\"";

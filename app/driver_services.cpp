@@ -1,3 +1,4 @@
+#include <charconv>
 #include <sstream>
 
 #include "app/driver.h"
@@ -20,6 +21,17 @@ std::vector<std::string> split(const std::string& s) {
     std::vector<std::string> out;
     for (std::string w; in >> w;) out.push_back(w);
     return out;
+}
+
+// A monitor number: 1 and up.
+bool count(const std::string& s, int& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && v > 0;
+}
+
+bool size(const std::string& s, double& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 0 && v <= 100000;  // NaN fails too
 }
 
 // The text after the first n words.
@@ -88,7 +100,7 @@ void Driver::addServiceCommands() {
         auto w = split(a);
         bool up = false;
         int n = 0;
-        if (w.size() != 2 || !yesNo(w[1], up) || (w[0] != "all" && (n = std::atoi(w[0].c_str())) <= 0)) {
+        if (w.size() != 2 || !yesNo(w[1], up) || (w[0] != "all" && !count(w[0], n))) {
             e = "usage: reach N|all yes|no";
             return false;
         }
@@ -137,8 +149,12 @@ void Driver::addServiceCommands() {
         auto w = split(a);
         rt::BannerAds& b = session_->platform().banner();
         if (!w.empty() && w[0] == "loaded") {
-            if (w.size() == 3) {
-                b.reportLoaded(rt::BannerSize{std::atof(w[1].c_str()), std::atof(w[2].c_str())});
+            double width = 0, height = 0;
+            if (w.size() == 3 && size(w[1], width) && size(w[2], height)) {
+                b.reportLoaded(rt::BannerSize{width, height});
+            } else if (w.size() != 1) {
+                e = "usage: banner loaded [W H] (each from 0 to 100000)";
+                return false;
             } else {
                 b.reportLoaded();
             }

@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/driver.h"
+#include "app/monkey.h"
 #include "app/front/window_app.h"
 #include "hub/hub_settings.h"
 #include "hub/package_class.h"
@@ -42,6 +46,32 @@ struct TemporaryFolder {
     }
 };
 
+// The seed is the run's random seed too, so `--headless --seed SEED --script LOG` replays the run.
+int runMonkey(app::CommandLine& line) {
+    app::SessionOptions options = line.options;
+    options.seed = *line.monkeySeed;
+    std::ofstream log;
+    if (!line.monkeyLog.empty()) {
+        log.open(line.monkeyLog);
+        if (!log) {
+            std::cerr << "kisshub: cannot write " << line.monkeyLog << "\n";
+            return app::kExitCantCreate;
+        }
+    }
+    std::ostringstream printed;  // the monkey asks for no dumps; whatever is printed is dropped
+    app::Driver driver(options, hubFactory(), printed);
+    app::Monkey monkey(driver, options.seed, line.monkeyLog.empty() ? nullptr : &log);
+    auto start = std::chrono::steady_clock::now();
+    app::Monkey::Report report = monkey.run(line.monkeyEvents);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    driver.session().platform().application().exit();
+    std::cout << "monkey seed=" << options.seed << " events=" << report.events << " seconds=" << seconds
+              << " events-per-second=" << static_cast<uint64_t>(report.events / std::max(seconds, 1e-9)) << "\n";
+    if (report.failure.empty()) return 0;
+    std::cout << "monkey failure: " << report.failure << "\n";
+    return 3;
+}
+
 int runHeadless(app::CommandLine& line) {
     TemporaryFolder temporary;
     if (!line.dataDirGiven) {
@@ -57,6 +87,7 @@ int runHeadless(app::CommandLine& line) {
         return error->exitCode;
     }
     line.options.headless = true;
+    if (line.monkeySeed) return runMonkey(line);
     app::Driver driver(line.options, hubFactory(), std::cout);
     int code = 0;
     if (line.script == "-") {
@@ -81,6 +112,7 @@ int main(int argc, char** argv) {
     app::CommandLine line;
     line.options.modulesDir = exeDir() / "modules";
     line.options.dataDir = userDataDir();
+    line.options.warnings = &std::cerr;
     line.options.settingKeys = hub::hubSettingKeys();
     for (const auto& k : services::servicesSettingKeys()) line.options.settingKeys.push_back(k);
     if (auto error = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line)) {

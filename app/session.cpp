@@ -9,6 +9,7 @@ Session::Session(SessionOptions options, HubFactory hub) : options_(std::move(op
     runtime_ = std::make_unique<rt::Runtime>(
         rt::RuntimeOptions{.dataDir = options_.dataDir, .modulesDir = options_.modulesDir, .seed = options_.seed});
     if (options_.traceEcho) runtime_->trace().setEcho(options_.traceEcho);
+    runtime_->trace().setWarnings(options_.warnings);
     // A player's session runs for hours and a long script for millions of events: only the newest lines stay.
     runtime_->trace().setKeep(options_.headless ? kHeadlessTraceLines : kWindowTraceLines);
     runtime_->installPlatform(std::make_unique<rt::Platform>(*runtime_, rt::Platform::Def{.headless = options_.headless, .settingsFile = options_.settingsFile, .settingKeys = options_.settingKeys}));

@@ -21,6 +21,7 @@ struct SessionOptions {
     std::string module;  // run this module alone, without the hub
     bool headless = true;
     std::ostream* traceEcho = nullptr;
+    std::ostream* warnings = nullptr;
 };
 
 /// The ten service events that modules send the hub on the stage.

@@ -4,6 +4,7 @@
 #include "hub/hub_settings.h"
 #include "hub/level_select.h"
 #include "kit/sound/sound_setting.h"
+#include "runtime/core/json_input.h"
 #include "runtime/display/stage.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
@@ -41,10 +42,16 @@ PackageClass::PackageClass(rt::Movie& movie, std::unique_ptr<HubServices> servic
     PackageClassStatics& s = statics();
     if (!s.sharedObjectData) s.sharedObjectData = &movie.store("LevelData");
     nlohmann::json& data = s.sharedObjectData->data();
-    if (data.value("previouslyViewed", false) == true) {
-        if (data.value("soundEnabled", false) != true) {
+    // A flag of the wrong type reads as absent; the stored value is then made what it was read as.
+    if (rt::jsonBool(data, "previouslyViewed") == true) {
+        std::optional<bool> soundEnabled = rt::jsonBool(data, "soundEnabled");
+        if (soundEnabled != true) {
             runtime().mixer().setGlobalVolume(0);
             s.muteStatus = false;
+        }
+        if (!soundEnabled && data.contains("soundEnabled")) {
+            data["soundEnabled"] = false;
+            s.sharedObjectData->flush();
         }
     } else {
         data["previouslyViewed"] = true;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/json_input.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/display/stage.h"
 #include "runtime/movie/movie.h"
@@ -20,16 +21,9 @@ using nlohmann::json;
 
 rt::Platform& platformOf(rt::Movie& movie) { return movie.runtime().platform(); }
 
-// A member of an object; null when the value is not an object or lacks it.
-const json* member(const json* value, const char* key) {
-    if (!value || !value->is_object()) return nullptr;
-    auto it = value->find(key);
-    return it == value->end() ? nullptr : &*it;
-}
-
 // A text field; missing or not text counts as empty text.
 std::string text(const json* value, const char* key) {
-    const json* v = member(value, key);
+    const json* v = rt::jsonMember(value, key);
     return v && v->is_string() ? v->get<std::string>() : std::string();
 }
 
@@ -165,15 +159,16 @@ void AdHelper::getInterstitialCount(rt::Movie& movie, const std::string& url) {
 void AdHelper::getInterstitialValue(rt::Movie& movie, const std::string& reply) {
     Statics& s = statics(movie);
     rt::Trace& trace = movie.runtime().trace();
-    json parsed = json::parse(reply, nullptr, false);
-    if (parsed.is_discarded()) {
+    rt::Result<json> read = rt::parseJson(reply);  // too long or too deep counts as not JSON
+    if (!read) {
         s.interstitialFrequency = 3;
         trace.write("services", "configuration unparsed frequency=3");
         return;
     }
-    const json* result = member(&parsed, "result");
-    double frequency = frequencyOf(member(result, "interstitial_freq"));
-    const json* promo = member(result, "ingame_promo");
+    const json& parsed = *read;
+    const json* result = rt::jsonMember(&parsed, "result");
+    double frequency = frequencyOf(rt::jsonMember(result, "interstitial_freq"));
+    const json* promo = rt::jsonMember(result, "ingame_promo");
     if (promo && promo->is_object()) {
         s.ingame_promo_img = text(promo, "image_url");
         s.ingame_promo_link = text(promo, "click_url");
@@ -181,10 +176,10 @@ void AdHelper::getInterstitialValue(rt::Movie& movie, const std::string& reply) 
         if (!s.ingame_promo_img.empty()) preFetchPromo(movie);
     }
     s.interstitialFrequency = frequency;
-    const json* more = member(result, "more_games");
+    const json* more = rt::jsonMember(result, "more_games");
     int replaced = 0;
     for (size_t n = 0; n < 3; ++n) {
-        const json* entry = member(more, n == 0 ? "one" : n == 1 ? "two" : "three");
+        const json* entry = rt::jsonMember(more, n == 0 ? "one" : n == 1 ? "two" : "three");
         if (!entry || !entry->is_object()) continue;  // a missing entry keeps the one it had
         s.crossPromotion[n] = {text(entry, "campaign"), text(entry, "image_url"), text(entry, "click_url"), ""};
         ++replaced;

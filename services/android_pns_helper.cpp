@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/app/application.h"
+#include "runtime/core/json_input.h"
 #include "runtime/movie/movie.h"
 #include "runtime/movie/runtime.h"
 #include "runtime/platform/platform.h"
@@ -65,7 +66,20 @@ std::unique_ptr<AndroidPNSHelper> AndroidPNSHelper::getInstance(rt::Movie& movie
     return std::make_unique<AndroidPNSHelper>(movie);
 }
 
-AndroidPNSHelper::AndroidPNSHelper(rt::Movie& movie) : Object(movie), store_(movie.store(kStoreName)) {}
+AndroidPNSHelper::AndroidPNSHelper(rt::Movie& movie) : Object(movie), store_(movie.store(kStoreName)) {
+    // Values of the wrong type are written afresh as absent ones; a valid store is left as it is.
+    json& data = store_.data();
+    bool repaired = false;
+    if (auto regId = data.find("regId"); regId != data.end() && !regId->is_string()) {
+        data.erase(regId);
+        repaired = true;
+    }
+    if (auto badge = data.find("badgeNumber"); badge != data.end() && !badge->is_string() && !badge->is_null()) {
+        *badge = nullptr;
+        repaired = true;
+    }
+    if (repaired) store_.flush();
+}
 
 AndroidPNSHelper::~AndroidPNSHelper() = default;
 
@@ -82,8 +96,9 @@ void AndroidPNSHelper::initPNS(std::string appID, std::string appVersion, std::s
 
 void AndroidPNSHelper::onAppInvoke(rt::InvokeEvent& invoke) {
     if (invoke.reason != "openUrl" || invoke.arguments.empty()) return;
-    json argument = json::parse(invoke.arguments.front(), nullptr, false);
-    if (!argument.is_object()) return;  // not JSON, or not an object: ignored
+    rt::Result<json> parsed = rt::parseJson(invoke.arguments.front());
+    if (!parsed || !parsed->is_object()) return;  // not JSON, too deep or too long, or not an object: ignored
+    const json& argument = *parsed;
     if (auto badge = argument.find("badge"); badge != argument.end() && carries(*badge)) setBadge(asText(*badge));
     auto url = argument.find("open_url");
     if (url != argument.end() && url->is_string() && !url->get_ref<const std::string&>().empty())
@@ -99,6 +114,11 @@ void AndroidPNSHelper::onMessageReceived(rt::PushOpenedEvent& opened) {
 }
 
 void AndroidPNSHelper::onPermissionGranted(rt::TextEvent& token) {
+    // A token is stored and sent as it is; one that is not UTF-8 is no token and could not be stored.
+    if (!rt::validUtf8(token.text)) {
+        runtime().trace().write("services", "push token-refused reason=\"not UTF-8\"");
+        return;
+    }
     const json& data = store_.data();
     auto stored = data.find("regId");
     if (stored != data.end() && stored->is_string()) {

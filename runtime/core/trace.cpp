@@ -12,6 +12,12 @@ void Trace::write(std::string_view channel, std::string details) {
     if (keep_ && lines_.size() > 2 * keep_) lines_.erase(lines_.begin(), lines_.end() - static_cast<ptrdiff_t>(keep_));
 }
 
+void Trace::warnOnce(std::string_view key, std::string_view message) {
+    if (!warnings_ || warned_.contains(key)) return;
+    warned_.emplace(key);
+    *warnings_ << "kisshub: " << message << std::endl;
+}
+
 std::vector<std::string> Trace::channelLines(std::string_view channel) const {
     std::vector<std::string> out;
     for (const Line& l : lines_)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     /// Keeps only the newest lines (a long window session); 0 keeps every line.
     void setKeep(size_t lines) { keep_ = lines; }
     void write(std::string_view channel, std::string details);
+    /// Where a problem the user must hear of is told (standard error in the app); none: trace only.
+    void setWarnings(std::ostream* out) { warnings_ = out; }
+    /// Tells `message` on the warnings stream the first time `key` comes, so a repeated fault is told once.
+    void warnOnce(std::string_view key, std::string_view message);
 
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
     [[nodiscard]] std::vector<std::string> channelLines(std::string_view channel) const;  // details only
@@ -36,6 +41,8 @@ private:
     std::function<double()> now_;
     std::vector<Line> lines_;
     std::ostream* echo_ = nullptr;
+    std::ostream* warnings_ = nullptr;
+    std::set<std::string, std::less<>> warned_;
     size_t keep_ = 0;
 };
 

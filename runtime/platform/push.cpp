@@ -1,5 +1,6 @@
 #include "runtime/platform/push.h"
 
+#include "runtime/core/json_input.h"
 #include "runtime/movie/runtime.h"
 
 namespace rt {
@@ -10,9 +11,9 @@ constexpr std::string_view kChannel = "push";
 
 std::optional<nlohmann::json> readParams(const std::optional<std::string>& data) {
     if (!data) return std::nullopt;
-    nlohmann::json params = nlohmann::json::parse(*data, nullptr, false);
-    if (!params.is_object()) return std::nullopt;  // also a parse failure, which is discarded
-    return params;
+    rt::Result<nlohmann::json> params = parseJson(*data);  // bounded: the trace line below writes it out
+    if (!params || !params->is_object()) return std::nullopt;
+    return std::move(params.value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "runtime/core/json_input.h"
 #include "runtime/core/trace.h"
 
 namespace rt {
@@ -25,12 +26,14 @@ const std::vector<SettingKey> kRuntimeKeys = {
     {"dpi", 320, "the screen's dots per inch"},
 };
 
-// A value may replace a default only if it is of the same kind; sizes and densities are at least 1.
+constexpr double kLargestNumber = 100000;  // sizes and densities; larger ones overflow what they are turned into
+
+// A value may replace a default only if it is of the same kind; sizes and densities are from 1 to kLargestNumber.
 std::optional<std::string_view> rejection(const json& fallback, const json& value) {
     if (fallback.is_string()) return value.is_string() ? std::nullopt : std::optional<std::string_view>("text");
     if (fallback.is_boolean()) return value.is_boolean() ? std::nullopt : std::optional<std::string_view>("true or false");
-    if (value.is_number() && value.get<double>() >= 1) return std::nullopt;
-    return "a number of at least 1";
+    if (value.is_number() && value.get<double>() >= 1 && value.get<double>() <= kLargestNumber) return std::nullopt;
+    return "a number from 1 to 100000";
 }
 
 std::optional<std::string> readText(const std::filesystem::path& file) {
@@ -62,23 +65,18 @@ Settings Settings::load(const std::filesystem::path& file, Trace& trace, const s
     std::string subject = "file=" + Trace::quote(file.string());
     std::optional<std::string> text = readText(file);
     if (!text) {
-        trace.write(kChannel, "unreadable " + subject);
+        trace.write(kChannel, "unreadable " + subject);  // the command line has told the user already
         return settings;
     }
-    json values;
-    try {
-        values = json::parse(*text);
-    } catch (const json::parse_error& e) {
-        // The parser's own message quotes the text it read, which may hold a secret.
-        trace.write(kChannel, "broken " + subject + " byte=" + std::to_string(e.byte));
-        return settings;
-    }
-    if (!values.is_object()) {
-        trace.write(kChannel, "broken " + subject + " not-an-object");
+    // The reason names no part of the text, which may hold a secret.
+    rt::Result<json> values = parseJson(*text);
+    if (values && !values->is_object()) values = fail("not a JSON object");
+    if (!values) {
+        trace.write(kChannel, "broken " + subject + " reason=" + Trace::quote(values.error()));
         return settings;
     }
     trace.write(kChannel, "read " + subject);
-    settings.merge(values, trace);
+    settings.merge(*values, trace);
     return settings;
 }
 
@@ -91,10 +89,13 @@ void Settings::merge(const json& values, Trace& trace) {
         auto known = values_.find(key);
         if (known == values_.end()) {
             trace.write(kChannel, "unknown-key key=" + Trace::quote(key));
+            trace.warnOnce("settings key " + key, "settings: unknown key \"" + key + "\" skipped");
             continue;
         }
         if (auto wanted = rejection(*known, value)) {
             trace.write(kChannel, "wrong-type key=" + Trace::quote(key) + " expected=" + Trace::quote(*wanted));
+            trace.warnOnce("settings key " + key, "settings: \"" + key + "\" must be " + std::string(*wanted) +
+                                                      "; using its built-in default");
             continue;
         }
         *known = value;

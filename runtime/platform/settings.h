@@ -11,7 +11,7 @@ namespace rt {
 class Trace;
 
 /// One setting: its key, its built-in default (which also fixes the kind of value the key takes:
-/// text, true or false, or a number of at least 1) and what it is for.
+/// text, true or false, or a number from 1 to 100000) and what it is for.
 struct SettingKey {
     std::string key;
     nlohmann::json fallback;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime/core/json_input.h"
 #include "runtime/core/result.h"
 #include "runtime/core/trace.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::string_view kChannel = "store";
-constexpr int kMaxDepth = 64;
+constexpr JsonLimits kStoreLimits{.maxDepth = 64, .maxBytes = 16 * 1024 * 1024};
 
 std::string subject(const std::string& movie, const std::string& name) {
     return "movie=" + Trace::quote(movie) + " name=" + Trace::quote(name);
@@ -94,16 +95,9 @@ LocalStore::LocalStore(std::filesystem::path file, std::string movie, std::strin
         trace_.write(kChannel, "read-failed " + subject(movie_, name_) + " error=" + Trace::quote("not readable"));
         return;
     }
-    // Nesting deeper than any store needs is damage: copying or comparing it would overflow the stack.
-    int depth = 0;
-    bool tooDeep = false;
-    json::parser_callback_t limit = [&](int level, json::parse_event_t, json&) {
-        depth = std::max(depth, level);
-        if (depth > kMaxDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    json parsed = json::parse(*text, limit, false);
-    if (tooDeep) parsed = json();  // a store of its own shape, moved aside below
+    // Nesting deeper than any store needs, or a file too large to be one, is damage like broken JSON.
+    rt::Result<json> read = parseJson(*text, kStoreLimits);
+    json parsed = read ? std::move(read.value()) : json();
     if (parsed.is_object()) {
         data_ = parsed;
         written_ = std::move(parsed);
@@ -141,8 +135,8 @@ void LocalStore::writeIfDirty(std::string_view reason) {
 json LocalStore::onDisk() const {
     std::optional<std::string> text = readText(file_);
     if (!text) return nullptr;
-    json parsed = json::parse(*text, nullptr, false);
-    return parsed.is_discarded() ? json(nullptr) : parsed;
+    rt::Result<json> parsed = parseJson(*text, kStoreLimits);
+    return parsed ? std::move(parsed.value()) : json(nullptr);
 }
 
 bool LocalStore::write(std::string_view tail) {
@@ -150,14 +144,13 @@ bool LocalStore::write(std::string_view tail) {
     if (!data_.is_object()) {
         error = Error{"data is not an object"};
     } else {
-        try {
-            error = replaceFile(file_, data_.dump(2) + '\n');
-        } catch (const json::exception& e) {  // text that is not UTF-8 cannot be dumped
-            error = Error{e.what()};
-        }
+        // Text that is not UTF-8 is written with U+FFFD in its place, so content never stops a write.
+        error = replaceFile(file_, data_.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
     }
     if (error) {
         trace_.write(kChannel, "write-failed " + subject(movie_, name_) + " error=" + Trace::quote(error->message));
+        trace_.warnOnce("store " + file_.string(), "cannot write " + file_.string() + " (" + error->message +
+                                                         "); the last saved copy is kept");
         return false;
     }
     written_ = data_;

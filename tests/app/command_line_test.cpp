@@ -53,6 +53,11 @@ TEST(CommandLine, BadOptionsAreUsageErrorsThatSayWhat) {
              {{"--data-dir"}, "--data-dir needs a value"},
              {{"--script", "a.txt"}, "--script needs --headless"},
              {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+             {{"--monkey", "3"}, "--monkey needs --headless"},
+             {{"--headless", "--monkey", "x"}, "--monkey needs a seed"},
+             {{"--headless", "--monkey", "3", "--script", "a.txt"}, "takes no --script"},
+             {{"--headless", "--events", "10"}, "need --monkey"},
+             {{"--headless", "--monkey", "3", "--events", "-5"}, "--events needs a whole number"},
          }) {
         Parsed p = parse(c.args);
         ASSERT_TRUE(p.error) << c.says;
@@ -66,7 +71,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     std::ostringstream out;
     app::printUsage(out);
     for (const char* option : {"--headless", "--script", "--seed", "--data-dir", "--settings", "--module ",
-                               "--modules-dir", "--trace", "--screenshot", "--help", "--version"})
+                               "--modules-dir", "--trace", "--screenshot", "--help", "--version", "--monkey", "--events",
+                               "--monkey-log"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
 

@@ -72,6 +72,27 @@ TEST_F(DriverTest, TapNeedsAVisibleUncoveredObject) {
     }
 }
 
+TEST_F(DriverTest, NumbersInCommandsAreFiniteAndInRangeOrTheLineFails) {
+    struct Case { std::string line; std::string message; };
+    for (const Case& c : {Case{"wait inf", "usage: wait MS"}, Case{"wait 1e300", "usage: wait MS"},
+                          Case{"wait nan", "usage: wait MS"}, Case{"wait -1", "usage: wait MS"},
+                          Case{"wait 3600001", "usage: wait MS"}, Case{"frames -1", "usage: frames N"},
+                          Case{"frames 100001", "usage: frames N"}, Case{"frames 99999999999999999999", "usage: frames N"},
+                          Case{"press inf 3", "usage: X Y"}, Case{"move 1 1e9", "usage: X Y"},
+                          Case{"reach -2 yes", "usage: reach"}, Case{"reach 99999999999 yes", "usage: reach"},
+                          Case{"banner loaded inf 50", "usage: banner"}, Case{"banner loaded -1 50", "usage: banner"},
+                          Case{"random nan", "usage: random"}, Case{"tap loader.#99999999999", "no object"}}) {
+        out.str("");
+        testing::internal::CaptureStderr();
+        int code = run("wait 1\n" + c.line + "\nwait 1\n");
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << c.line;
+        EXPECT_EQ(err.rfind("test:2: ", 0), 0u) << c.line << ": " << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.line << ": " << err;
+    }
+    EXPECT_EQ(run("wait 0\nframes 0\npress 1000000 -1000000\n"), 0) << "the bounds themselves are allowed";
+}
+
 TEST_F(DriverTest, FixtureServiceAndHostCommandsActAsTheModuleWouldOrFailClearly) {
     struct Case { std::string line; int code; std::string seen; };
     for (const Case& c : {Case{"fixture note two words", 0, "fixture note two words"},

@@ -28,6 +28,27 @@ TEST_F(HubFixture, StartUpReadsTheSoundSettingFromLevelData) {
     }
 }
 
+TEST_F(HubFixture, LevelDataOfTheWrongShapeIsRepairedAndTheHubStillStarts) {
+    // Flags of the wrong type read as absent, and the store is written afresh with what they were read as.
+    struct Case { std::string stored; double volume; std::string after; };
+    for (const Case& c : {Case{R"({"previouslyViewed":"yes","soundEnabled":false})", 1, R"({"previouslyViewed":true,"soundEnabled":true})"},
+                          Case{R"({"previouslyViewed":1})", 1, R"({"previouslyViewed":true,"soundEnabled":true})"},
+                          Case{R"({"previouslyViewed":true,"soundEnabled":"on"})", 0, R"({"previouslyViewed":true,"soundEnabled":false})"},
+                          Case{R"({"previouslyViewed":true,"soundEnabled":[true],"other":3})", 0,
+                               R"({"other":3,"previouslyViewed":true,"soundEnabled":false})"},
+                          Case{R"([true,true])", 1, R"({"previouslyViewed":true,"soundEnabled":true})"}}) {
+        driver.reset();
+        std::filesystem::remove_all(dir);
+        writeLevelData(c.stored);
+        start();
+        ASSERT_NE(runtime().stage().childByName("root"), nullptr) << c.stored;
+        EXPECT_EQ(runtime().mixer().globalVolume(), c.volume) << c.stored;
+        EXPECT_EQ(hub().statics().sharedObjectData->onDisk().dump(), c.after) << c.stored;
+        run("wait 5000\ntap root.tap_click");
+        EXPECT_EQ(label(), "LevelSelect") << c.stored;
+    }
+}
+
 TEST_F(HubFixture, InitCallsTheServicesInOrderAndRegistersTenServiceEvents) {
     start();
     EXPECT_EQ(calls, (std::vector<std::string>{"initPush", "initAchievements", "createBanner phone"}));

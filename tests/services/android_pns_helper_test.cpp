@@ -154,5 +154,42 @@ TEST_F(PushTest, ResetBadgeStoresNullAndTheBadgeSurvivesARestart) {
     EXPECT_EQ(AndroidPNSHelper::getInstance(*movie)->getBadge(), std::nullopt);
 }
 
+TEST_F(PushTest, ATokenThatIsNotUtf8IsRefusedAndLaterBadgesAreStillKept) {
+    start();
+    platform().push().reportToken("tok\xff\xfe");
+    EXPECT_TRUE(requested().empty()) << "no registration with a token that is no text";
+    EXPECT_TRUE(runtime->trace().contains("services", R"(push token-refused reason="not UTF-8")"));
+    platform().application().invoke("openUrl", {R"({"badge":7})"});
+    EXPECT_EQ(store().onDisk(), nlohmann::json({{"badgeNumber", "7"}})) << "the store is still written";
+    EXPECT_FALSE(runtime->trace().contains("store", "write-failed"));
+    pns.reset();
+    restart();
+    EXPECT_EQ(AndroidPNSHelper::getInstance(*movie)->getBadge(), "7") << "and survives a restart";
+}
+
+TEST_F(PushTest, InvocationsAndNotificationsNestedTooDeepAreIgnoredWithoutOverflow) {
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    start();
+    platform().application().invoke("openUrl", {R"({"badge":)" + deep + R"(,"open_url":"https://games.example.com/x"})"});
+    platform().push().reportOpened(R"({"badge":)" + deep + "}");
+    platform().push().reportOpened(deep);
+    EXPECT_EQ(pns->getBadge(), std::nullopt);
+    EXPECT_TRUE(platform().application().openedLinks().empty());
+    EXPECT_TRUE(runtime->trace().contains("push", "opened params=none"));
+    platform().application().invoke("openUrl", {R"({"badge":[[[[1]]]]})"});
+    EXPECT_EQ(pns->getBadge(), "[[[[1]]]]") << "shallow nesting is still read";
+}
+
+TEST_F(PushTest, StoredValuesOfTheWrongTypeAreWrittenAfreshAsAbsent) {
+    pns.reset();
+    store().data() = {{"regId", 42}, {"badgeNumber", {{"n", 1}}}, {"other", "kept"}};
+    store().flush();
+    pns = AndroidPNSHelper::getInstance(*movie);
+    EXPECT_EQ(store().onDisk(), nlohmann::json({{"badgeNumber", nullptr}, {"other", "kept"}}));
+    start();
+    platform().push().reportToken("tok1");
+    EXPECT_EQ(requested().size(), 1u) << "a regId that is no text is no stored token";
+}
+
 }  // namespace
 }  // namespace services::test

@@ -1,20 +1,15 @@
 #pragma once
 #include <string>
 
+#include "kit/art/placed.h"
 #include "runtime/timeline/clip_def.h"
 
 namespace sweetpair_2::art {
 
-// Small builders for placeholder art; boxes have their top-left corner at (x, y).
-inline rt::Placed box(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                      rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::RectArt{w, h, fill, line}};
-}
+using kit::art::box;
+using kit::art::oval;
 
-inline rt::Placed oval(std::string name, rt::FrameSpan frames, double x, double y, double w, double h, rt::Color fill,
-                       rt::Color line = 0) {
-    return {.name = std::move(name), .frames = frames, .x = x, .y = y, .art = rt::EllipseArt{w, h, fill, line}};
-}
+// Small builders for placeholder art; boxes have their top-left corner at (x, y).
 
 inline rt::Placed button(std::string name, rt::FrameSpan frames, double x, double y, double w, double h,
                          std::string label, rt::Color fill = 0xD8306AFF) {

@@ -42,6 +42,29 @@ DocumentClass::DocumentClass(rt::Movie& movie, const rt::ClipDef* def) : Clip(mo
     addFrameScript("win", [this] { winFrame(); });
     if (rt::LoaderInfo* info = movie.loaderInfo())
         info->addEventListener(rt::events::kComplete, rt::Handler::bind<&DocumentClass::onLoadComplete>(*this));
+    // Scenarios lay out a board of chosen pieces instead of steering the random draws.
+    movie.addFixtureCommand("board", [root = rt::Ref<DocumentClass>(this)](const std::vector<std::string>& args,
+                                                                           std::string& error) {
+        DocumentClass* self = root.get();
+        if (args.size() != 72) {
+            error = "fixture board needs 72 piece types (1 to 9), row by row from the top; got " +
+                    std::to_string(args.size());
+            return false;
+        }
+        std::vector<int> types;
+        for (const std::string& a : args) {
+            if (a.size() != 1 || a[0] < '1' || a[0] > '9') {
+                error = "fixture board: \"" + a + "\" is not a piece type from 1 to 9";
+                return false;
+            }
+            types.push_back(a[0] - '0');
+        }
+        if (!self || !self->fixtureBoard(types)) {
+            error = "fixture board: no level is running";
+            return false;
+        }
+        return true;
+    });
 }
 
 DocumentClass::~DocumentClass() = default;

@@ -45,6 +45,8 @@ std::string smoochWin(const std::string& main) {
 std::vector<Walk> walks() {
     const std::string pp = kHosted + ".root.game_mc.";
     const std::string bz = kHosted + ".main.";
+    const std::string mbr = kHosted + ".root.";
+    const std::string mb = mbr + "game_mc.";
     const std::string ht = kHosted + ".root.game_mc.";
     const std::string hold = "press " + ht + "hit_mc\n", letGo = "release " + ht + "hit_mc\n";
     const std::vector<std::string> htHud = {".root.game_mc.kissBar_mc", ".root.game_mc.life1_mc",
@@ -89,6 +91,22 @@ std::vector<Walk> walks() {
            false,
            {".main.GameScreen.ui.pBarMc", ".main.GameScreen.ui.heart_1", ".main.GameScreen.ui.heart_3"}},
           {"level lost", "wait 100000\nwait 1500", true}}},
+        {"mighty_beau", 6,
+         {{"title", "wait 500"},
+          {"level select", "tap " + mbr + "startgame_btn\nframes 2"},
+          {"tutorial page 1", "random 0.5\ntap " + mbr + "customLevelSelect.level_1\nframes 1", false,
+           {".root.game_mc.life1", ".root.game_mc.life3", ".root.game_mc.progressBar"}},
+          {"tutorial page 2", "tap " + mb + "tutorial.tut_Next\nframes 36"},
+          {"tutorial page 3", "tap " + mb + "tutorial.tut_Next\nframes 16"},
+          {"tutorial page 4", "press 500 500\nrelease 500 380\nframes 16"},
+          {"tutorial page 5", "tap " + mb + "tutorial.tut_Next"},
+          {"first-catch panel", "tap " + mb + "tutorial.tut_Next\nwait 3000"},
+          {"duel", "tap " + mb + "geekpanel_mc.popup.tut_Next\nframes 40", false,
+           {".root.game_mc.minigame_mc.Powerline_mc"}},
+          {"hunk mini-game", "tap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\nwait 1100\nframes 113\nframes 34\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\nwait 1100\nframes 113\nframes 34\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\nwait 1100\nframes 113\nframes 34\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\nwait 1100\nframes 112\nframes 34\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\ntap " + mb + "minigame_mc.tap_btn\nframes 1\nwait 1100\nframes 217\nframes 1"},
+          {"level won", "tap " + mb + "minigame_hunk.item1\ntap " + mb + "minigame_hunk.item2\ntap " + mb + "minigame_hunk.item3\ntap " + mb + "minigame_hunk.item4\ntap " + mb + "minigame_hunk.item5\ntap " + mb + "minigame_hunk.item6\ntap " + mb + "minigame_hunk.item7\ntap " + mb + "minigame_hunk.item8"},
+          {"level lost", "tap " + mbr + "customLevelWin.btn_nextLevel\nwait 90000"},
+          {"level select over the end frame", "tap " + mbr + "customGameOver.btn_levelSelect\nframes 2"}}},
         {"heart_tangle", 3,
          {{"intro", "random 0\nwait 500"},
           {"level select", "tap " + kHosted + ".root.intro.intro_mc.play_btn\nframes 2"},

@@ -63,12 +63,10 @@ struct SweetFixture : test_support::ModuleFixture {
     /// The board's types replaced; rows as in kBaseBoard, with changes (col, row, type).
     void setBoard(std::vector<std::string> rows, std::initializer_list<std::array<int, 3>> changes = {}) {
         for (auto [col, row, type] : changes) rows[static_cast<size_t>(row)][static_cast<size_t>(col)] = char('0' + type);
-        std::vector<int> types;
+        std::string line = "fixture board";  // as a scenario lays a board out
         for (const auto& r : rows)
-            for (char c : r) types.push_back(c - '0');
-        bool set = false;
-        enter([&] { set = root().fixtureBoard(types); });
-        ASSERT_TRUE(set);
+            for (char c : r) line += std::string(" ") + c;
+        run(line);
     }
     Piece& piece(int col, int row) { return *root().grid[col][row]; }
     rt::Point origin(int col, int row) { return piece(col, row).localToGlobal({0, 0}); }

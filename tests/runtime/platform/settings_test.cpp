@@ -1,6 +1,8 @@
 #include "runtime/platform/settings.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -126,10 +128,10 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
     // Each case sits in a file beside a good value, which must still apply.
     for (const Case& c : std::vector<Case>{
              {{{"colour", "red"}}, R"(unknown-key key="colour")"},
-             {{{"dpi", "320"}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
-             {{{"dpi", 0}}, R"(wrong-type key="dpi" expected="a number of at least 1")"},
-             {{{"fullScreenHeight", -720}}, R"(wrong-type key="fullScreenHeight" expected="a number of at least 1")"},
-             {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number of at least 1")"},
+             {{{"dpi", "320"}}, R"(wrong-type key="dpi" expected="a number from 1 to 100000")"},
+             {{{"dpi", 0}}, R"(wrong-type key="dpi" expected="a number from 1 to 100000")"},
+             {{{"fullScreenHeight", -720}}, R"(wrong-type key="fullScreenHeight" expected="a number from 1 to 100000")"},
+             {{{"fullScreenWidth", true}}, R"(wrong-type key="fullScreenWidth" expected="a number from 1 to 100000")"},
              {{{"alertsSupported", "yes"}}, R"(wrong-type key="alertsSupported" expected="true or false")"},
              {{{"immersiveSupported", 0}}, R"(wrong-type key="immersiveSupported" expected="true or false")"},
              {{{"serviceBase", nullptr}}, R"(wrong-type key="serviceBase" expected="text")"},
@@ -144,6 +146,34 @@ TEST_F(SettingsTest, UnknownKeysAndValuesOfTheWrongKindAreTracedAndSkipped) {
         EXPECT_EQ(snapshot(s), expected) << c.line;
         EXPECT_EQ(trace_.channelLines("settings").back(), c.line);
         EXPECT_EQ(trace_.lines().size(), 2u) << traceText();
+    }
+}
+
+TEST_F(SettingsTest, NumbersOutOfRangeAndDeepNestingGiveDefaultsAndAClearMessage) {
+    struct Case {
+        std::string text;
+        std::string traced;  // a settings line holds it
+        std::string told;    // on the warnings stream after "kisshub: "; empty: nothing (a broken file is
+                             // told by the command line before the run)
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const Case& c : std::vector<Case>{
+             {R"({"applicationId": "com.example.other", "dpi": 1e400})", R"(reason="not JSON")", ""},
+             {R"({"applicationId": "com.example.other", "x": )" + deep + "}", R"(reason="nested deeper than 64")", ""},
+             {R"({"applicationId": "com.example.other", "dpi": 1e300})", R"(wrong-type key="dpi")",
+              R"(settings: "dpi" must be a number from 1 to 100000; using its built-in default)"},
+             {R"({"applicationId": "com.example.other", "fullScreenWidth": 100001})", R"(wrong-type key="fullScreenWidth")",
+              R"(settings: "fullScreenWidth" must be a number from 1 to 100000; using its built-in default)"},
+         }) {
+        Trace trace;
+        std::ostringstream told;
+        trace.setWarnings(&told);
+        Settings s = Settings::load(write(c.text), trace);
+        json expected = snapshot(Settings());
+        if (!c.told.empty()) expected["app"] = "com.example.other";  // the file's other key still applies
+        EXPECT_EQ(snapshot(s), expected) << c.traced;
+        EXPECT_TRUE(trace.contains("settings", c.traced)) << c.traced;
+        EXPECT_EQ(told.str(), c.told.empty() ? "" : "kisshub: " + c.told + "\n");
     }
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/store/local_store.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -155,11 +157,6 @@ TEST_F(LocalStoreTest, FailedFlushLeavesTheOldFileAndStaysDirty) {
              s.data() = json::array({1});
              return s.flush();
          }},
-        {"text not UTF-8",
-         [](rt::LocalStore& s) {
-             s.data()["bad"] = "\xff\xfe";
-             return s.flush();
-         }},
     };
     const std::string old = R"({"old": 1})";
     for (const Case& c : cases) {
@@ -177,6 +174,31 @@ TEST_F(LocalStoreTest, FailedFlushLeavesTheOldFileAndStaysDirty) {
         EXPECT_TRUE(trace.contains("store", R"(write-failed movie="hub" name="Save" error=)")) << c.what;
         EXPECT_FALSE(trace.contains("store", "write movie")) << c.what;
     }
+}
+
+TEST_F(LocalStoreTest, TextThatIsNotUtf8IsWrittenWithReplacementsAndTheRestKept) {
+    rt::StoreSet set(dir_, "hub", trace_);
+    rt::LocalStore& s = set.open("Save");
+    s.data()["token"] = "ab\xff\xfe\xc3";
+    s.data()["badgeNumber"] = "3";
+    ASSERT_TRUE(s.flush()) << "content never stops a write";
+    s.data()["badgeNumber"] = "4";
+    ASSERT_TRUE(s.flush()) << "nor a later one";
+    EXPECT_EQ(s.onDisk(), json({{"token", "ab\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, {"badgeNumber", "4"}}));
+}
+
+TEST_F(LocalStoreTest, AStoreThatCannotBeWrittenIsToldOnceOnTheWarnings) {
+    std::ostringstream told;
+    trace_.setWarnings(&told);
+    rt::StoreSet set(dir_, "hub", trace_);
+    rt::LocalStore& store = set.open("Blocked");
+    writeBytes(store.file() / "inside", "keep");
+    for (int n = 0; n < 3; ++n) {
+        store.data()["score"] = n;
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(told.str(), "kisshub: cannot write " + store.file().string() + " (Is a directory); the last saved copy is kept\n");
+    EXPECT_EQ(trace_.channelLines("store").size(), 3u) << "the trace has every failure";
 }
 
 TEST_F(LocalStoreTest, FlushOntoADirectoryFailsAndTheChangeIsWrittenOnceThePathIsFree) {

@@ -9,20 +9,20 @@
 #include "runtime/core/trace.h"
 #include "tests/runtime/web/test_images.h"
 
-// An independent encoder for JPEG only, kept private to this file.
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include <turbojpeg.h>
 
 namespace rt {
 namespace {
 
+// JPEG files are made with the JPEG library's own encoder, the only part of it the decoder does not use.
 std::string jpeg(int width, int height, const std::vector<std::uint8_t>& rgb) {
-    std::string out;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-    };
-    stbi_write_jpg_to_func(append, &out, width, height, 3, rgb.data(), 90);
+    tjhandle handle = tjInitCompress();
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    tjCompress2(handle, rgb.data(), width, 0, height, TJPF_RGB, &data, &size, TJSAMP_420, 90, 0);
+    std::string out(reinterpret_cast<const char*>(data), size);
+    tjFree(data);
+    tjDestroy(handle);
     return out;
 }
 
@@ -140,15 +140,36 @@ TEST(DecodeImage, AnythingButPngJpegGifIsRefusedByItsFirstBytes) {
     }
 }
 
-TEST(DecodeImage, JpegHuffmanTableWithTooManyCodesIsRefused) {
-    // The decoder library would write past its table here; UBSan and ASan abort the run if it is reached.
-    std::string bytes = solidJpeg();
-    std::size_t dht = bytes.find("\xFF\xC4");
+TEST(DecodeImage, DamagedJpegTablesAndPngChunksFailOrDecodeCleanly) {
+    using namespace std::string_literals;
+    // Frame and scan headers with no quantisation or Huffman table: a decoder that indexes tables it never
+    // read uses uninitialised memory, which the sanitizers report.
+    const std::string baselineWithoutTables =
+        "\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x00\x00\xFF\xD9"s;
+    const std::string progressiveUndefinedTables =
+        "\xFF\xD8\xFF\xC2\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xD9"s;
+    ASSERT_EQ(baselineWithoutTables.size(), 29u);
+    ASSERT_EQ(progressiveUndefinedTables.size(), 31u);
+    for (const std::string& bytes : {baselineWithoutTables, progressiveUndefinedTables}) {
+        auto result = decodeImage(bytes);
+        ASSERT_FALSE(result.ok()) << Trace::quote(bytes);
+        EXPECT_NE(result.error().find("JPEG"), std::string::npos) << result.error();
+    }
+    std::string tooManyCodes = solidJpeg();  // a Huffman table of 510 codes of 15 and 16 bits
+    std::size_t dht = tooManyCodes.find("\xFF\xC4");
     ASSERT_NE(dht, std::string::npos);
-    for (std::size_t i = 0; i < 16; ++i) bytes[dht + 5 + i] = i < 14 ? '\0' : '\xFF';  // 510 codes of 15 and 16 bits
-    auto result = decodeImage(bytes);
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error().find("Huffman"), std::string::npos) << result.error();
+    for (std::size_t i = 0; i < 16; ++i) tooManyCodes[dht + 5 + i] = i < 14 ? '\0' : '\xFF';
+    EXPECT_FALSE(decodeImage(tooManyCodes).ok());
+
+    // A valid PNG whose first data chunk is empty: the pixels are all in the second one.
+    const std::vector<std::uint8_t> rgba = {10, 20, 30, 255, 40, 50, 60, 128};
+    std::string png = test::pngHeader(2, 1, 6);
+    test::pngChunk(png, "IDAT", "");
+    test::pngChunk(png, "IDAT", test::zlibStored("\0"s + std::string(rgba.begin(), rgba.end())));
+    test::pngChunk(png, "IEND", "");
+    auto decoded = decodeImage(png);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    EXPECT_EQ(decoded->rgba, rgba);
 }
 
 TEST(DecodeImage, EveryTruncationOfAValidImageFailsOrDecodesWhole) {

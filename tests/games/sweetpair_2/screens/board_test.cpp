@@ -11,6 +11,23 @@ using BoardTest = SweetFixture;
 // share (0, 2): an L of five.
 const std::initializer_list<std::array<int, 3>> kLOfFive = {{0, 0, 6}, {0, 1, 6}, {2, 2, 6}, {3, 2, 1}, {0, 3, 6}};
 
+TEST_F(BoardTest, TheFixtureBoardCommandRefusesWhatIsNotABoardOrComesBeforeALevel) {
+    start();
+    std::string error;
+    std::string full = "fixture board";
+    for (int i = 0; i < 72; ++i) full += " 1";
+    EXPECT_FALSE(driver->execute(full, error));
+    EXPECT_NE(error.find("no level is running"), std::string::npos) << error;
+    toLevel(0);
+    for (auto [line, says] : {std::pair{std::string("fixture board 1 2 3"), "needs 72 piece types"},
+                              {full.substr(0, full.size() - 1) + "0", "not a piece type from 1 to 9"},
+                              {full.substr(0, full.size() - 1) + "x", "not a piece type from 1 to 9"}}) {
+        EXPECT_FALSE(driver->execute(line, error)) << line;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    EXPECT_TRUE(driver->execute(full, error)) << error;
+}
+
 TEST_F(BoardTest, AnLOfFiveScoresFiveOnceEachAndMakesOneWildcard) {
     start();
     toLevel(0);
