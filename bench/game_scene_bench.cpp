@@ -143,6 +143,21 @@ const GameScene kSweetpair2{"sweetpair_2", "", "",
                             "tap loader.root.instruction.btn_next\ntap loader.root.instruction.btn_next\n"
                             "tap loader.root.instruction.btn_startflirt\nframes 2",
                             25 * 24};
+// Geek-dodge, level 1 past its tutorial and its first tapping duel, running again.
+const GameScene kMightyBeau{"mighty_beau", "", "",
+                            "wait 1\ntap loader.root.startgame_btn\nrandom 0.5\n"
+                            "tap loader.root.customLevelSelect.level_1\ntap loader.root.game_mc.tutorial.tut_Next\n"
+                            "frames 36\ntap loader.root.game_mc.tutorial.tut_Next\nframes 16\npress 500 500\n"
+                            "release 500 380\nframes 16\ntap loader.root.game_mc.tutorial.tut_Next\n"
+                            "tap loader.root.game_mc.tutorial.tut_Next\nwait 3000\n"
+                            "tap loader.root.game_mc.geekpanel_mc.popup.tut_Next\nframes 34\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\n"
+                            "tap loader.root.game_mc.minigame_mc.tap_btn\nframes 1\nwait 1100",
+                            10 * 24};
 
 }  // namespace
 
@@ -152,4 +167,5 @@ BENCHMARK_CAPTURE(FrameOf, glass_smooch, kGlassSmooch)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(FrameOf, heart_tangle, kHeartTangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf, smooch_odyssey, kSmoochOdyssey)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf, sweetpair_2, kSweetpair2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOf, mighty_beau, kMightyBeau)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeLevelOf, lane_running_level5, kLaneRunningLevel5)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -80,7 +80,7 @@ void Renderer::drawMasked(const rt::DisplayObject& object, Canvas& canvas, const
 }
 
 void Renderer::drawChildren(const rt::DisplayObject& object, Canvas& canvas, const rt::Matrix& toCanvas, double alpha) {
-    if (const auto* c = dynamic_cast<const rt::Container*>(&object))
+    if (const rt::Container* c = object.asContainer())
         for (const auto& child : c->children()) drawTree(*child, canvas, toCanvas, alpha);
 }
 

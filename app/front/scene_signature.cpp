@@ -81,7 +81,7 @@ void addObject(Digest& d, const rt::DisplayObject& o) {
         d.add(field->fontSize()), d.add(field->textColor()), d.add(field->align()), d.add(field->box());
         d.add(std::string_view(field->text()));
     }
-    if (const auto* c = dynamic_cast<const rt::Container*>(&o)) {
+    if (const rt::Container* c = o.asContainer()) {
         d.add(c->numChildren());
         for (int i = 0; i < c->numChildren(); ++i) addObject(d, *c->childAt(i));
     }
