@@ -20,6 +20,20 @@ std::vector<Ref<DisplayObject>> snapshot(DisplayObject& top) {
     return out;
 }
 
+bool listenedBelow(const DisplayObject& o, std::string_view type) {
+    if (o.listensFor(type)) return true;
+    if (const Container* c = o.asContainer())
+        for (const auto& child : c->children())
+            if (listenedBelow(*child, type)) return true;
+    return false;
+}
+
+// Whether a broadcast of `type` to a subtree reaches any listener. When none would, no listener
+// runs that could add one on the way, so the broadcast can be skipped whole.
+bool heardInTree(const DisplayObject& top, std::string_view type) {
+    return top.heardOnPath(type) || listenedBelow(top, type);
+}
+
 // Own content or a visible descendant's lies under the point.
 bool visibleHit(const DisplayObject& o, Point global) {
     if (!o.visible() || o.masking() || !o.insideMask(global)) return false;
@@ -89,6 +103,7 @@ void Stage::joined(DisplayObject& top) {
     eachInTree(top, [&](DisplayObject& o) {
         if (Clip* clip = o.asClip()) clip->joinedStage();
     });
+    if (!heardInTree(top, events::kAddedToStage)) return;
     for (auto& ref : snapshot(top)) {
         DisplayObject* o = ref.get();
         if (!o || o->stage_ != this || !o->heardOnPath(events::kAddedToStage)) continue;
@@ -98,6 +113,7 @@ void Stage::joined(DisplayObject& top) {
 }
 
 void Stage::leaving(DisplayObject& top) {
+    if (!heardInTree(top, events::kRemovedFromStage)) return;
     auto all = snapshot(top);
     for (auto& ref : all) ref->leaving_ = true;
     for (auto& ref : all) {

@@ -22,6 +22,8 @@ public:
     /// Whether a dispatch of `type` here can reach any listener: on this target or on an ancestor
     /// (capture, bubble). A broadcast skips the targets that none would hear.
     [[nodiscard]] bool heardOnPath(std::string_view type) const;
+    /// A listener of `type` is registered here (its owner may be gone).
+    [[nodiscard]] bool listensFor(std::string_view type) const;
     void removeAllListeners() { listeners_.clear(); }
     /// Drops listeners whose owner is gone (after a movie ends).
     void pruneListeners();
@@ -42,7 +44,6 @@ private:
     };
     void invoke(Event& event, bool capturePhase);
     [[nodiscard]] bool listed(uint64_t serial) const;
-    [[nodiscard]] bool listensFor(std::string_view type) const;
 
     std::vector<Listener> listeners_;
     uint64_t nextSerial_ = 1;
