@@ -177,6 +177,9 @@ TEST_F(DispatchTest, BroadcastsReachListenersAddedOnTheWayAndCaptureListenersAbo
     }));
     stage().add(std::move(top));
     EXPECT_EQ(joined(), "stage<top stage<mid stage<leaf leaf:target");
+    log.clear();
+    probe(stage(), "lone");
+    EXPECT_EQ(joined(), "stage<lone") << "silent itself, heard from above";
 }
 
 }  // namespace
