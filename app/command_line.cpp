@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/json_input.h"
+#include "runtime/module/modules.h"
 
 namespace app {
 
@@ -27,13 +28,6 @@ bool wholeNumber(const std::string& text, uint64_t& v) {
 }
 
 CommandLineError usageError(std::string message) { return {kExitUsage, "kisshub: " + std::move(message)}; }
-
-bool validModuleName(const std::string& name) {
-    if (name.empty()) return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '_' && c != '-') return false;
-    return true;
-}
 
 // Why the settings file cannot be used, or nothing when it reads as a JSON object.
 std::optional<std::string> settingsProblem(const std::filesystem::path& file) {
@@ -171,9 +165,9 @@ std::optional<CommandLineError> checkInputs(const CommandLine& line, std::ostrea
     if (line.modulesDirGiven && !std::filesystem::is_directory(o.modulesDir, ec))
         return CommandLineError{kExitNoInput, "kisshub: modules folder " + o.modulesDir.string() + " does not exist"};
     if (!o.module.empty()) {
-        if (!validModuleName(o.module))
+        if (!rt::Modules::validName(o.module))
             return usageError("--module " + o.module + " is not a module name (letters, digits, _ and - only)");
-        auto file = o.modulesDir / (o.module + ".so");
+        auto file = rt::Modules(o.modulesDir).fileOf(o.module);
         if (!std::filesystem::is_regular_file(file, ec))
             return CommandLineError{kExitNoInput, "kisshub: no module " + o.module + " (no file " + file.string() + ")"};
     }

@@ -8,13 +8,11 @@
 
 namespace rt {
 
-namespace {
-bool validName(const std::string& name) {
+bool Modules::validName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-';
     });
 }
-}  // namespace
 
 Modules::~Modules() = default;  // libraries stay mapped: code of a module may still be referenced at exit
 

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
     void setFolder(std::filesystem::path f) { folder_ = std::move(f); }
     [[nodiscard]] std::filesystem::path fileOf(const std::string& name) const;
+    /// Letters, digits, '_' and '-' only, so a name never leaves the folder.
+    [[nodiscard]] static bool validName(const std::string& name);
     /// The module's entry point; libraries stay mapped for the life of the process.
     Result<ModuleEntry> entry(const std::string& name);
 
