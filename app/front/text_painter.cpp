@@ -123,7 +123,7 @@ void TextPainter::paint(Canvas& canvas, const rt::Matrix& toCanvas, const Block&
         return;
     }
     // A field's lines as the runtime lays them out, so its size headless and here agree.
-    const double inner = std::max(box.width - 2 * rt::kTextGutter, 1.0);
+    const double inner = rt::lineWidthIn(box);
     const double skip = rt::textLineHeight(block.size);
     double y = box.y + rt::kTextGutter;
     for (const std::string& text : rt::wrapText(block.text, block.size, inner)) {

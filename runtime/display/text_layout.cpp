@@ -95,8 +95,7 @@ std::vector<std::string> wrapText(std::string_view text, double size, double wid
 
 Rect textBox(Rect box, std::string_view text, double size) {
     if (text.empty() || size <= 0) return box;
-    double inner = std::max(box.width - 2 * kTextGutter, 1.0);
-    double needed = wrapText(text, size, inner).size() * textLineHeight(size) + 2 * kTextGutter;
+    double needed = wrapText(text, size, lineWidthIn(box)).size() * textLineHeight(size) + 2 * kTextGutter;
     box.height = std::max(box.height, needed);
     return box;
 }

@@ -52,7 +52,7 @@ inline bool answersPresses(const rt::DisplayObject& o) {
 
 // Where the lines of a text stand inside its box (its own space), from how the runtime lays them out.
 inline rt::Rect inkBox(rt::Rect box, const std::string& text, double size, rt::TextAlign align) {
-    const double inner = std::max(box.width - 2 * rt::kTextGutter, 1.0);
+    const double inner = rt::lineWidthIn(box);
     double widest = 0;
     auto lines = rt::wrapText(text, size, inner);
     for (const std::string& line : lines) widest = std::max(widest, rt::textWidth(line, size));
