@@ -9,7 +9,6 @@
 #include "runtime/display/text_field.h"
 #include "runtime/display/text_layout.h"
 #include "runtime/events/event.h"
-#include "runtime/platform/banner_ads.h"
 
 namespace test_support {
 
@@ -22,8 +21,8 @@ struct Covering {
 };
 
 inline std::vector<Covering> hubCoverings(const rt::Stage& stage) {
-    const rt::BannerSize banner = rt::BannerAds::kStandardSize;
-    std::vector<Covering> out{{"the top banner", {(1024 - banner.width) / 2, 0, banner.width, banner.height}}};
+    // The standard 320 x 50 banner, centred at the top of a 1024 x 768 screen.
+    std::vector<Covering> out{{"the top banner", {352, 0, 320, 50}}};
     const rt::Container* hub = stage.numChildren() ? dynamic_cast<const rt::Container*>(stage.childAt(0)) : nullptr;
     if (!hub) return out;
     for (const char* name : {"volumeControl", "btnHome"}) {
