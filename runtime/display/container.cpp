@@ -27,6 +27,7 @@ void Container::link(std::unique_ptr<DisplayObject> child, size_t position, bool
     c.parent_ = this;
     position = std::min(position, children_.size());
     children_.insert(children_.begin() + static_cast<ptrdiff_t>(position), std::move(child));
+    boundsChanged();
     if (stage_ && announce) stage_->joined(c);
 }
 
@@ -43,12 +44,14 @@ std::unique_ptr<DisplayObject> Container::unlink(size_t index) {
         std::unique_ptr<DisplayObject> out = std::move(children_[index]);
         children_.erase(children_.begin() + static_cast<ptrdiff_t>(index));
         out->parent_ = nullptr;
+        boundsChanged();
         s->left(*out);
         return out;
     }
     std::unique_ptr<DisplayObject> out = std::move(children_[index]);
     children_.erase(children_.begin() + static_cast<ptrdiff_t>(index));
     out->parent_ = nullptr;
+    boundsChanged();
     return out;
 }
 
@@ -83,6 +86,7 @@ void Container::addChildAt(DisplayObject& inTree, int index) {
         children_.erase(children_.begin() + at);
         size_t pos = static_cast<size_t>(std::clamp(index, 0, numChildren()));
         children_.insert(children_.begin() + static_cast<ptrdiff_t>(pos), std::move(own));
+        boundsChanged();  // a union in another order can round differently
         runtime().treeReordered();
         return;
     }
@@ -150,6 +154,7 @@ void Container::swapChildren(DisplayObject& a, DisplayObject& b) {
     int ia = childIndex(a), ib = childIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(children_[static_cast<size_t>(ia)], children_[static_cast<size_t>(ib)]);
+    boundsChanged();
     runtime().treeReordered();
 }
 
@@ -159,7 +164,7 @@ bool Container::contains(const DisplayObject& object) const {
     return false;
 }
 
-Rect Container::localBounds() const {
+Rect Container::computeLocalBounds() const {
     Rect r = contentBounds();
     for (const auto& c : children_) r = r.united(c->matrix().apply(c->localBounds()));
     return r;

@@ -45,12 +45,12 @@ public:
     [[nodiscard]] bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-    [[nodiscard]] Rect localBounds() const override;
     [[nodiscard]] Container* asContainer() override { return this; }
     [[nodiscard]] const Container* asContainer() const override { return this; }
     [[nodiscard]] const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
 
 protected:
+    [[nodiscard]] Rect computeLocalBounds() const override;
     /// Inserts a child at a position without the checks of addChild; used by timelines. Without
     /// `announce` its added-to-stage broadcast is left to the caller (Stage::joined).
     DisplayObject& insertChild(std::unique_ptr<DisplayObject> child, size_t position, bool announce = true);

@@ -8,7 +8,7 @@
 
 namespace rt {
 
-DisplayObject::DisplayObject(Movie& movie) : EventTarget(movie) {}
+DisplayObject::DisplayObject(Movie& movie) : EventTarget(movie) { graphics_.setOwner(this); }
 
 DisplayObject::~DisplayObject() = default;
 
@@ -17,6 +17,15 @@ void DisplayObject::setRotation(double degrees) {
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     rotation_ = r;
+    moved();
+}
+
+void DisplayObject::moved() {
+    if (parent_) parent_->boundsChanged();
+}
+
+void DisplayObject::boundsChanged() {
+    for (const DisplayObject* o = this; o && o->localBoundsKept_; o = o->parent_) o->localBoundsKept_ = false;
 }
 
 double DisplayObject::width() const { return matrix().apply(localBounds()).width; }
@@ -28,6 +37,7 @@ void DisplayObject::setWidth(double w) {
     // Keeps rotation out of it, as editors do for unrotated objects.
     double sign = scaleX_ < 0 ? -1 : 1;
     scaleX_ = sign * w / local.width;
+    moved();
 }
 
 void DisplayObject::setHeight(double h) {
@@ -35,6 +45,7 @@ void DisplayObject::setHeight(double h) {
     if (local.height <= 0) return;
     double sign = scaleY_ < 0 ? -1 : 1;
     scaleY_ = sign * h / local.height;
+    moved();
 }
 
 Matrix DisplayObject::globalMatrix() const {
@@ -58,7 +69,15 @@ bool DisplayObject::contentHit(Point local) const {
     return graphics_.hit(local);
 }
 
-Rect DisplayObject::localBounds() const { return contentBounds(); }
+Rect DisplayObject::localBounds() const {
+    if (!localBoundsKept_) {
+        localBounds_ = computeLocalBounds();
+        localBoundsKept_ = true;
+    }
+    return localBounds_;
+}
+
+Rect DisplayObject::computeLocalBounds() const { return contentBounds(); }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return bounds().intersects(other.bounds());

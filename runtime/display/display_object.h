@@ -41,12 +41,12 @@ public:
     [[nodiscard]] double rotation() const { return rotation_; }
     [[nodiscard]] double alpha() const { return alpha_; }
     [[nodiscard]] bool visible() const { return visible_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double x, double y) { x_ = x; y_ = y; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setX(double v) { x_ = v; moved(); }
+    void setY(double v) { y_ = v; moved(); }
+    void setPosition(double x, double y) { x_ = x; y_ = y; moved(); }
+    void setScaleX(double v) { scaleX_ = v; moved(); }
+    void setScaleY(double v) { scaleY_ = v; moved(); }
+    void setScale(double v) { scaleX_ = scaleY_ = v; moved(); }
     void setRotation(double degrees);  // kept in (-180, 180]
     void setAlpha(double v) { alpha_ = v; }
     void setVisible(bool v) { visible_ = v; }
@@ -64,8 +64,9 @@ public:
     [[nodiscard]] Point globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
     /// Bounds in the space of `space` (null: global). Includes own content and all children.
     [[nodiscard]] Rect bounds(const DisplayObject* space = nullptr) const;
-    /// Own content plus children, in local space.
-    [[nodiscard]] virtual Rect localBounds() const;
+    /// Own content plus children, in local space. Kept until the content, a child or a child's
+    /// transform changes (see boundsChanged).
+    [[nodiscard]] Rect localBounds() const;
     /// Whether the global bounds of this object and the other overlap.
     [[nodiscard]] bool hitTestObject(const DisplayObject& other) const;
     /// A global point on this object's shape (or only its bounds); visibility is not considered.
@@ -84,7 +85,11 @@ public:
     bool smoothing = false;     // for bitmaps, and for what the renderer scales
 
     [[nodiscard]] const Art& art() const { return art_; }
-    void setArt(Art art) { art_ = std::move(art); }
+    void setArt(Art art) {
+        art_ = std::move(art);
+        boundsChanged();
+    }
+    /// Drawing into it counts as a change of content.
     Graphics& graphics() { return graphics_; }
     [[nodiscard]] const Graphics& graphics() const { return graphics_; }
     /// The object whose shape clips this one: drawn and hit only inside it. A mask is not drawn
@@ -118,12 +123,21 @@ public:
     /// Whether a local point hits own content by shape.
     [[nodiscard]] virtual bool contentHit(Point local) const;
 
+    /// Drops the kept local bounds of this object and of every ancestor: a subclass calls it when
+    /// what contentBounds() returns changes.
+    void boundsChanged();
+
 protected:
     [[nodiscard]] EventTarget* eventParent() const override;
+    /// Local bounds worked out afresh; localBounds() keeps the result.
+    [[nodiscard]] virtual Rect computeLocalBounds() const;
 
 private:
     friend class Container;
     friend class Stage;
+
+    // The transform changed: the parent's bounds, not this object's own, depend on it.
+    void moved();
 
     std::string name_, className_;
     Container* parent_ = nullptr;
@@ -139,6 +153,10 @@ private:
     Graphics graphics_;
     std::vector<GlowFilter> filters_;
     Ref<DisplayObject> mask_, masking_;
+    // Kept local bounds. Whenever an object's are not kept, neither are its ancestors', so
+    // boundsChanged() can stop at the first object that has none.
+    mutable Rect localBounds_;
+    mutable bool localBoundsKept_ = false;
 };
 
 }  // namespace rt

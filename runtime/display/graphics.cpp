@@ -3,7 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/display_object.h"
+
 namespace rt {
+
+Graphics& Graphics::operator=(const Graphics& other) {
+    if (this == &other) return *this;
+    segments_ = other.segments_;
+    pen_ = other.pen_;
+    thickness_ = other.thickness_;
+    color_ = other.color_;
+    hasStyle_ = other.hasStyle_;
+    if (owner_) owner_->boundsChanged();
+    return *this;
+}
+
+void Graphics::clear() {
+    bool had = !segments_.empty();
+    segments_.clear();
+    hasStyle_ = false;
+    if (had && owner_) owner_->boundsChanged();
+}
 
 void Graphics::lineStyle(double thickness, Color rgb, double alpha) {
     thickness_ = thickness;
@@ -14,7 +34,10 @@ void Graphics::lineStyle(double thickness, Color rgb, double alpha) {
 
 void Graphics::lineTo(double x, double y) {
     Point to{x, y};
-    if (hasStyle_) segments_.push_back({pen_, to, thickness_, color_});
+    if (hasStyle_) {
+        segments_.push_back({pen_, to, thickness_, color_});
+        if (owner_) owner_->boundsChanged();
+    }
     pen_ = to;
 }
 

@@ -5,6 +5,8 @@
 
 namespace rt {
 
+class DisplayObject;
+
 /// Vector lines drawn by code: clear, line style, move to, line to. The front end draws the
 /// segments with round ends; bounds include half the line thickness, and a point hits only on a stroke.
 class Graphics {
@@ -15,10 +17,19 @@ public:
         Color color;  // alpha in the low byte
     };
 
-    void clear() { segments_.clear(); hasStyle_ = false; }
+    Graphics() = default;
+    // A copy belongs to no object; assigning keeps the owner and tells it.
+    Graphics(const Graphics& other)
+        : segments_(other.segments_), pen_(other.pen_), thickness_(other.thickness_), color_(other.color_),
+          hasStyle_(other.hasStyle_) {}
+    Graphics& operator=(const Graphics& other);
+
+    void clear();
     void lineStyle(double thickness, Color rgb, double alpha = 1.0);
     void moveTo(double x, double y) { pen_ = {x, y}; }
     void lineTo(double x, double y);
+    /// The object whose bounds these lines are part of (told of each change).
+    void setOwner(DisplayObject* owner) { owner_ = owner; }
 
     [[nodiscard]] const std::vector<Segment>& segments() const { return segments_; }
     [[nodiscard]] bool empty() const { return segments_.empty(); }
@@ -32,6 +43,7 @@ private:
     double thickness_ = 0;
     Color color_ = 0;
     bool hasStyle_ = false;
+    DisplayObject* owner_ = nullptr;
 };
 
 /// A glow around an object's shape, as the front end draws it and tests read it.

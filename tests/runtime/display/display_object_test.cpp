@@ -1,6 +1,9 @@
 #include "runtime/display/display_object.h"
 
+#include <functional>
+
 #include "runtime/display/bitmap.h"
+#include "runtime/display/text_field.h"
 #include "tests/runtime/fixture.h"
 
 namespace rt::test {
@@ -183,6 +186,88 @@ TEST_F(DisplayTest, BoundsOverlapAndGlowAndVectorLines) {
     EXPECT_EQ(line.graphics().segments()[0].color, 0xFF0000FFu);
     line.graphics().clear();
     EXPECT_TRUE(line.bounds().empty());
+}
+
+// Bounds are kept between reads; every kind of change below a container must reach its ancestors.
+// Each case reads the root's bounds first, so what it checks afterwards is the kept value or a fresh one.
+TEST_F(DisplayTest, KeptBoundsFollowEveryChangeBelowThem) {
+    struct Tree {
+        Clip* root;
+        Clip* mid;
+        Clip* leaf;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> before;  // state the root's bounds are read in
+        std::function<void(Tree&)> change;
+        Rect expected;                      // the root's bounds in the stage's space
+    };
+    Graphics drawn;
+    drawn.lineStyle(2, 0);
+    drawn.moveTo(0, 0);
+    drawn.lineTo(50, 0);
+    auto line = [](Clip& c) {
+        c.graphics().lineStyle(2, 0);
+        c.graphics().moveTo(0, 0);
+        c.graphics().lineTo(50, 0);
+    };
+    // root holds a 1 x 1 anchor at (0, 0) and mid at (100, 0); mid holds a 10 x 10 leaf at (0, 0).
+    const std::vector<Case> cases{
+        {"x", nullptr, [](Tree& t) { t.leaf->setX(5); }, {0, 0, 115, 10}},
+        {"y", nullptr, [](Tree& t) { t.leaf->setY(5); }, {0, 0, 110, 15}},
+        {"position", nullptr, [](Tree& t) { t.leaf->setPosition(-150, 2); }, {-50, 0, 51, 12}},
+        {"scale", nullptr, [](Tree& t) { t.leaf->setScale(2); }, {0, 0, 120, 20}},
+        {"scale x", nullptr, [](Tree& t) { t.leaf->setScaleX(3); }, {0, 0, 130, 10}},
+        {"scale y", nullptr, [](Tree& t) { t.leaf->setScaleY(3); }, {0, 0, 110, 30}},
+        {"width", nullptr, [](Tree& t) { t.leaf->setWidth(40); }, {0, 0, 140, 10}},
+        {"height", nullptr, [](Tree& t) { t.leaf->setHeight(40); }, {0, 0, 110, 40}},
+        {"rotation", nullptr, [](Tree& t) { t.leaf->setRotation(90); }, {0, 0, 100, 10}},
+        {"mid's own move", nullptr, [](Tree& t) { t.mid->setX(200); }, {0, 0, 210, 10}},
+        {"art", nullptr, [](Tree& t) { t.leaf->setArt(RectArt{20, 30}); }, {0, 0, 120, 30}},
+        {"lines drawn", nullptr, [&](Tree& t) { line(*t.leaf); }, {0, -1, 151, 11}},
+        {"lines cleared", [&](Tree& t) { line(*t.leaf); }, [](Tree& t) { t.leaf->graphics().clear(); },
+         {0, 0, 110, 10}},
+        {"lines assigned", nullptr, [&](Tree& t) { t.leaf->graphics() = drawn; }, {0, -1, 151, 11}},
+        {"child added", nullptr,
+         [&](Tree& t) { named(*t.mid, "more", RectArt{10, 10}).setPosition(0, 90); }, {0, 0, 110, 100}},
+        {"child removed", nullptr, [](Tree& t) { t.mid->destroyChild(*t.leaf); }, {0, 0, 1, 1}},
+        {"child moved to the root", nullptr, [](Tree& t) { t.root->addChild(*t.leaf); }, {0, 0, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t{};
+        t.root = &onStage();
+        named(*t.root, "anchor", RectArt{1, 1});
+        t.mid = &named(*t.root, "mid");
+        t.mid->setX(100);
+        t.leaf = &named(*t.mid, "leaf", RectArt{10, 10});
+        if (c.before) c.before(t);
+        (void)t.root->bounds();
+        (void)t.mid->width();
+        c.change(t);
+        Rect got = t.root->bounds();
+        EXPECT_NEAR(got.x, c.expected.x, 1e-9);
+        EXPECT_NEAR(got.y, c.expected.y, 1e-9);
+        EXPECT_NEAR(got.width, c.expected.width, 1e-9);
+        EXPECT_NEAR(got.height, c.expected.height, 1e-9);
+        stage().destroyChild(*t.root);
+    }
+}
+
+TEST_F(DisplayTest, KeptBoundsFollowATextFieldsTextBoxAndSize) {
+    Clip& root = onStage();
+    auto& field = root.add(std::make_unique<TextField>(movie));
+    field.setBox({0, 0, 60, 20});
+    EXPECT_EQ(root.bounds(), (Rect{0, 0, 60, 20}));
+    field.setBox({10, 0, 80, 20});
+    EXPECT_EQ(root.bounds(), (Rect{10, 0, 80, 20}));
+    field.setText("a line long enough to need three or four of them in this box");
+    double wrapped = root.bounds().height;
+    EXPECT_GT(wrapped, 40) << "the box grows to hold the lines";
+    field.setFontSize(32);
+    EXPECT_GT(root.bounds().height, wrapped);
+    field.setText("");
+    EXPECT_EQ(root.bounds(), (Rect{10, 0, 80, 20}));
 }
 
 TEST_F(DisplayTest, BitmapCopiesSharePixels) {
