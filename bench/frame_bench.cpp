@@ -94,6 +94,38 @@ void PointerThroughDeepTree(benchmark::State& state) {
 }
 BENCHMARK(PointerThroughDeepTree)->Unit(benchmark::kMillisecond);
 
+// Collision checks as the games make them: each frame one walker of 40 moves, then every walker's
+// bounds are tested against a player. A walker is a clip of 12 placed parts.
+void CollisionChecksOfAFrame(benchmark::State& state) {
+    rt::Runtime runtime{{.dataDir = "bench-data"}};
+    rt::Movie& movie = runtime.createMovie("bench");
+    auto& hall = runtime.stage().add(std::make_unique<rt::Clip>(movie));
+    std::vector<rt::Clip*> walkers;
+    for (int w = 0; w < 40; ++w) {
+        auto& walker = hall.add(std::make_unique<rt::Clip>(movie));
+        walker.setPosition(w * 25.0, 300);
+        for (int part = 0; part < 12; ++part) {
+            auto& p = walker.add(std::make_unique<rt::Clip>(movie));
+            p.setArt(rt::RectArt{8, 8});
+            p.setPosition(part % 3 * 6.0, part / 3 * 10.0);
+            p.setRotation(part * 7.0);
+        }
+        walkers.push_back(&walker);
+    }
+    auto& player = hall.add(std::make_unique<rt::Clip>(movie));
+    player.setArt(rt::RectArt{30, 60});
+    player.setPosition(500, 290);
+    long hits = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        rt::Clip& moving = *walkers[next++ % walkers.size()];
+        moving.setX(moving.x() + 1);
+        for (rt::Clip* w : walkers) hits += w->hitTestObject(player) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(CollisionChecksOfAFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

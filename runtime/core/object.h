@@ -6,6 +6,7 @@
 
 namespace rt {
 
+class DisplayObject;
 class Movie;
 class Runtime;
 
@@ -27,6 +28,8 @@ public:
     /// Scheduled work owned by this object records this serial and dies when it changes; display
     /// objects bump it each time they leave the stage.
     [[nodiscard]] virtual uint32_t ownerSerial() const { return 0; }
+    /// Kind check, cheaper than a cast across our shared libraries.
+    [[nodiscard]] virtual DisplayObject* asDisplayObject() { return nullptr; }
 
 protected:
     Object(Runtime& runtime, Movie* self);  // the movie object itself

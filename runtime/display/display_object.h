@@ -114,9 +114,11 @@ public:
     void destroy();
 
     /// Kind checks for the walks of the tree, cheaper than a cast across our shared libraries.
+    [[nodiscard]] DisplayObject* asDisplayObject() override { return this; }
     [[nodiscard]] virtual Container* asContainer() { return nullptr; }
     [[nodiscard]] virtual const Container* asContainer() const { return nullptr; }
     [[nodiscard]] virtual Clip* asClip() { return nullptr; }
+    [[nodiscard]] virtual const Clip* asClip() const { return nullptr; }
 
     /// Own content without children, in local space: art, vector lines, text, pixels.
     [[nodiscard]] virtual Rect contentBounds() const;

@@ -67,7 +67,7 @@ double read(const DisplayObject& o, Prop prop) {
         case Prop::Width: return o.width();
         case Prop::Height: return o.height();
         case Prop::Frame: {
-            auto* clip = dynamic_cast<const Clip*>(&o);
+            const Clip* clip = o.asClip();
             return clip ? clip->currentFrame() : 1;
         }
     }
@@ -85,7 +85,7 @@ void write(DisplayObject& o, Prop prop, double v) {
         case Prop::Width: o.setWidth(v); break;
         case Prop::Height: o.setHeight(v); break;
         case Prop::Frame:
-            if (auto* clip = dynamic_cast<Clip*>(&o)) clip->gotoAndStop(static_cast<int>(std::lround(v)));
+            if (Clip* clip = o.asClip()) clip->gotoAndStop(static_cast<int>(std::lround(v)));
             break;
     }
 }

@@ -56,6 +56,7 @@ public:
     /// It joined the stage: a script reached off the stage runs now, and playback goes on.
     void joinedStage();
     [[nodiscard]] Clip* asClip() override { return this; }
+    [[nodiscard]] const Clip* asClip() const override { return this; }
     /// On the runtime's list of clips that may advance (the frame phase prunes it).
     bool listedPlaying = false;
     /// A movie's root traces each frame it enters, under the movie's name.

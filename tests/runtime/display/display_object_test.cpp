@@ -228,8 +228,15 @@ TEST_F(DisplayTest, KeptBoundsFollowEveryChangeBelowThem) {
         {"lines cleared", [&](Tree& t) { line(*t.leaf); }, [](Tree& t) { t.leaf->graphics().clear(); },
          {0, 0, 110, 10}},
         {"lines assigned", nullptr, [&](Tree& t) { t.leaf->graphics() = drawn; }, {0, -1, 151, 11}},
-        {"child added", nullptr,
-         [&](Tree& t) { named(*t.mid, "more", RectArt{10, 10}).setPosition(0, 90); }, {0, 0, 110, 100}},
+        {"child added",
+         nullptr,
+         [&](Tree& t) {
+             auto more = std::make_unique<Clip>(movie);  // placed before it joins
+             more->setArt(RectArt{10, 10});
+             more->setY(90);
+             t.mid->add(std::move(more));
+         },
+         {0, 0, 110, 100}},
         {"child removed", nullptr, [](Tree& t) { t.mid->destroyChild(*t.leaf); }, {0, 0, 1, 1}},
         {"child moved to the root", nullptr, [](Tree& t) { t.root->addChild(*t.leaf); }, {0, 0, 10, 10}},
     };
