@@ -72,7 +72,8 @@ rt::ClipDef levelSelection() {
         {.name = "title",
          .x = 312,
          .y = 160,
-         .art = rt::TextArt{.width = 400, .height = 60, .size = 44, .color = 0xC0186AFF, .text = "Choose a level"}});
+         .art = rt::TextArt{.width = 400, .height = 60, .size = 44, .color = 0xC0186AFF, .text = "Choose a level",
+                            .align = rt::TextAlign::Centre}});
     for (int i = 0; i < 5; ++i)
         def.placed.push_back({.name = "t_" + std::to_string(i),
                               .className = "level_tile_" + std::to_string(i + 1),
