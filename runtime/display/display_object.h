@@ -125,17 +125,17 @@ public:
     /// Whether a local point hits own content by shape.
     [[nodiscard]] virtual bool contentHit(Point local) const;
 
+protected:
     /// Drops the kept local bounds of this object and of every ancestor: a subclass calls it when
     /// what contentBounds() returns changes.
     void boundsChanged();
-
-protected:
     [[nodiscard]] EventTarget* eventParent() const override;
     /// Local bounds worked out afresh; localBounds() keeps the result.
     [[nodiscard]] virtual Rect computeLocalBounds() const;
 
 private:
     friend class Container;
+    friend class Graphics;  // tells its owner of each change
     friend class Stage;
 
     // The transform changed: the parent's bounds, not this object's own, depend on it.

@@ -250,7 +250,6 @@ TEST_F(DisplayTest, KeptBoundsFollowEveryChangeBelowThem) {
         t.leaf = &named(*t.mid, "leaf", RectArt{10, 10});
         if (c.before) c.before(t);
         (void)t.root->bounds();
-        (void)t.mid->width();
         c.change(t);
         Rect got = t.root->bounds();
         EXPECT_NEAR(got.x, c.expected.x, 1e-9);
